@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/Event.h"
+#include "model/ScenarioBlocks.h"
+
+#include <cstdint>
+
+namespace azodiva {
+
+/// The one financial plan held open: the eleven blocks of the scenario file, in file order, and
+/// the working state kept beside them.
+struct Scenario {
+    InitialValues initial{};
+    Event events[kEventSlots]{};
+    AccountTable accountTable{};
+    GroupTable groups{};
+    ReportTitles titles{};
+    AccountExtras extras{};
+    LogFont reportFont{};
+    LogFont valueFont{};
+    LogFont folderFont{};
+    Preferences preferences{};
+    BudgetTable budgetTable{};
+
+    /// Events in use while editing; `initial.eventCount` is refreshed from it when saving.
+    int eventsInUse = 0;
+    /// Set by every confirmed edit, cleared by a save; decides the save question.
+    bool changed = false;
+    /// Set by every confirmed edit and by a load: a run is due before results are shown.
+    bool resultsStale = false;
+
+    /// The account count, clamped to the table so that a damaged count never reaches past it.
+    int accountCount() const;
+};
+
+/// Resets every block to the state of a new scenario (the RMD options are left alone).
+void newScenario(Scenario& scenario);
+
+/// Derives the InitialValues totals and average rates from the accounts, and sets every
+/// account's working balance and rate from its initial amount and rate.
+void recomputeInitialTotals(Scenario& scenario);
+
+/// The part of a year since the last birthday, in [0, 364/365], with fixed month lengths.
+float yearFractionSinceBirthday(int day, int month, int birthDay, int birthMonth);
+
+/// Position of the first account in use with that identifier, or -1.
+int findAccountById(const Scenario& scenario, int accountId);
+
+/// Gives the record at `position` a free identifier, grows the account count by one and
+/// advances `nextAccountId`.
+void assignAccountId(Scenario& scenario, int position);
+
+/// Makes the `slot` values of the 50 records distinct and within 0..49.
+void repairSlots(Scenario& scenario);
+
+/// Treats an account count outside 0..50 as corruption: count and `nextAccountId` become 0.
+void repairAccountCount(Scenario& scenario);
+
+} // namespace azodiva
