@@ -47,8 +47,7 @@ AmortizationWindow amortizeWindow(float balance, float monthlyRate, int months, 
 float effectiveYearlyRate(float nominalPercent, int compoundingsPerYear) {
     if (compoundingsPerYear <= 0)
         return nominalPercent;
-    const auto periodic =
-        static_cast<float>(1.0 + nominalPercent * 0.01 / compoundingsPerYear);
+    const auto periodic = static_cast<float>(1.0 + nominalPercent * 0.01 / compoundingsPerYear);
     return (raisePower(periodic, compoundingsPerYear) - 1.0f) * 100.0f;
 }
 

@@ -13,7 +13,9 @@ std::string printTwoDecimals(const char* format, float value) {
     return buffer;
 }
 
-bool isNumberCharacter(char c) { return (c >= '0' && c <= '9') || c == '$' || c == '.' || c == '-'; }
+bool isNumberCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '$' || c == '.' || c == '-';
+}
 
 } // namespace
 
@@ -55,9 +57,13 @@ std::string formatMoney(std::string_view printed) {
     return result;
 }
 
-std::string money(float amount) { return formatMoney(printTwoDecimals("%13.2f", amount)); }
+std::string money(float amount) {
+    return formatMoney(printTwoDecimals("%13.2f", amount));
+}
 
-std::string plainNumber(float value) { return cleanNumberText(printTwoDecimals("%.2f", value)); }
+std::string plainNumber(float value) {
+    return cleanNumberText(printTwoDecimals("%.2f", value));
+}
 
 std::string percentText(std::string_view prefix, float rate) {
     return std::string(prefix) + plainNumber(rate) + "%";

@@ -21,8 +21,7 @@ int compareIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-template <typename T>
-int compareValues(T a, T b) {
+template <typename T> int compareValues(T a, T b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
@@ -32,8 +31,7 @@ std::string_view groupName(const Scenario& scenario, const Account& account) {
     return fieldText(scenario.groups.groupName[account.groupIndex]);
 }
 
-template <typename Array>
-auto slotValue(const Array& values, const Account& account) {
+template <typename Array> auto slotValue(const Array& values, const Account& account) {
     const bool valid = account.slot >= 0 && account.slot < kMaxAccounts;
     return valid ? values[account.slot] : decltype(values[0]){};
 }

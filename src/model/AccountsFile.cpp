@@ -46,7 +46,8 @@ int readAccountsFile(Scenario& scenario, const std::filesystem::path& file, Prom
     std::error_code ec;
     const auto length = std::filesystem::file_size(file, ec);
     if (ec || (length != kAccountsOnlyFileBytes && length != kAccountsFileBytes)) {
-        prompter.error("The file " + file.string() + " does not appear to be a valid accounts file!",
+        prompter.error("The file " + file.string() +
+                           " does not appear to be a valid accounts file!",
                        "FILE WARNING");
         return 0;
     }
@@ -68,9 +69,9 @@ bool reindexAccounts(Scenario& scenario, Prompter& prompter) {
     for (int i = 0; i < count; ++i)
         scenario.accountTable.accounts[i].accountId = static_cast<std::int16_t>(i);
     scenario.accountTable.nextAccountId = count;
-    prompter.warning(
-        "The Accounts have been re-indexed.\nPlease check the account assignments in your scenario.",
-        "Accounts");
+    prompter.warning("The Accounts have been re-indexed.\nPlease check the account assignments in "
+                     "your scenario.",
+                     "Accounts");
     return true;
 }
 

@@ -30,9 +30,8 @@ bool createEmptyFile(const fs::path& file) {
 bool replaceFile(const fs::path& target, std::string_view bytes) {
     std::error_code ec;
     // Replace what a link points at, not the link itself.
-    const fs::path destination = fs::is_symlink(fs::symlink_status(target, ec))
-                                     ? fs::weakly_canonical(target, ec)
-                                     : target;
+    const fs::path destination =
+        fs::is_symlink(fs::symlink_status(target, ec)) ? fs::weakly_canonical(target, ec) : target;
     if (ec && ec != std::errc::no_such_file_or_directory)
         return false;
     fs::path staging = destination;

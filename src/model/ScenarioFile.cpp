@@ -18,16 +18,14 @@ class BlockReader {
 public:
     explicit BlockReader(std::string_view bytes) : m_bytes(bytes) {}
 
-    template <typename Block>
-    std::size_t readUpTo(Block& block) {
+    template <typename Block> std::size_t readUpTo(Block& block) {
         const std::size_t count = std::min(sizeof(Block), m_bytes.size() - m_position);
         std::memcpy(&block, m_bytes.data() + m_position, count);
         m_position += count;
         return count;
     }
 
-    template <typename Block>
-    bool readWhole(Block& block) {
+    template <typename Block> bool readWhole(Block& block) {
         return readUpTo(block) == sizeof(Block);
     }
 
@@ -36,8 +34,7 @@ private:
     std::size_t m_position = 0;
 };
 
-template <typename Block>
-void append(std::string& out, const Block& block) {
+template <typename Block> void append(std::string& out, const Block& block) {
     out.append(reinterpret_cast<const char*>(&block), sizeof(Block));
 }
 
@@ -57,7 +54,9 @@ void clearTitles(ReportTitles& titles) {
     }
 }
 
-std::string defaultBudgetName(int budget) { return "Budget " + std::to_string(budget + 1); }
+std::string defaultBudgetName(int budget) {
+    return "Budget " + std::to_string(budget + 1);
+}
 
 int scaleMargin(int dots, int thousandths) {
     const std::int64_t value = std::int64_t{dots} * thousandths / 1000;
@@ -175,9 +174,9 @@ bool ScenarioFile::saveScenarioAs(const std::string& fileName) {
     m_document.fileName = fileName;
     bool created = false;
     if (std::filesystem::exists(fileName)) {
-        const Answer answer = m_prompter.ask({fileName + " exits - Overwrite anyway?",
-                                              "FILE WARNING", MessageIcon::Error,
-                                              MessageButtons::YesNo});
+        const Answer answer =
+            m_prompter.ask({fileName + " exits - Overwrite anyway?", "FILE WARNING",
+                            MessageIcon::Error, MessageButtons::YesNo});
         if (answer != Answer::Yes)
             return false;
         if (!canOpenForWriting(fileName)) {
@@ -227,10 +226,9 @@ void ScenarioFile::applyPrintSettings(bool fromPreferences) {
         print.orientation = 1;
     }
     const DotsPerInch dpi = m_printer.dotsPerInch();
-    print.deviceMargins = {scaleMargin(dpi.x, print.margins[0]),
-                           scaleMargin(dpi.y, print.margins[1]),
-                           scaleMargin(dpi.x, print.margins[2]),
-                           scaleMargin(dpi.y, print.margins[3])};
+    print.deviceMargins = {
+        scaleMargin(dpi.x, print.margins[0]), scaleMargin(dpi.y, print.margins[1]),
+        scaleMargin(dpi.x, print.margins[2]), scaleMargin(dpi.y, print.margins[3])};
 }
 
 void ScenarioFile::rejectInvalidFile() {
@@ -280,8 +278,7 @@ bool ScenarioFile::createStartingFile(float counter) {
     newScenario(scenario);
 
     const int number = counter >= 0 && counter < 10 ? static_cast<int>(counter) : 0;
-    const std::string name =
-        m_workDir.file("temp" + std::to_string(number) + "1.ret").string();
+    const std::string name = m_workDir.file("temp" + std::to_string(number) + "1.ret").string();
     if (std::filesystem::exists(name)) {
         if (!canOpenForWriting(name)) {
             m_prompter.error("Cannot open " + name + "!", "FILE ERROR");
@@ -317,7 +314,9 @@ Answer ScenarioFile::askToSave() {
     return answer;
 }
 
-void ScenarioFile::updateTitle() { m_document.caption = windowCaption(m_document.fileName); }
+void ScenarioFile::updateTitle() {
+    m_document.caption = windowCaption(m_document.fileName);
+}
 
 void prepareAccountsByHand(Scenario& scenario) {
     AccountExtras& extras = scenario.extras;

@@ -16,10 +16,9 @@ namespace azodiva {
 //   InitialValues 80 | eventCount x Event 160 | AccountTable 4124 | GroupTable 740 |
 //   ReportTitles 246 | AccountExtras 1938 | 3 x LogFont 60 | Preferences 152 | BudgetTable 6990
 // The first three blocks must be there in full; the file may end anywhere after them.
-inline constexpr std::size_t kScenarioTailBytes = sizeof(AccountTable) + sizeof(GroupTable) +
-                                                  sizeof(ReportTitles) + sizeof(AccountExtras) +
-                                                  3 * sizeof(LogFont) + sizeof(Preferences) +
-                                                  sizeof(BudgetTable);
+inline constexpr std::size_t kScenarioTailBytes =
+    sizeof(AccountTable) + sizeof(GroupTable) + sizeof(ReportTitles) + sizeof(AccountExtras) +
+    3 * sizeof(LogFont) + sizeof(Preferences) + sizeof(BudgetTable);
 static_assert(kScenarioTailBytes == 14370);
 inline constexpr std::size_t kMaxScenarioFileBytes =
     sizeof(InitialValues) + kEventSlots * sizeof(Event) + kScenarioTailBytes;

@@ -6,7 +6,9 @@ namespace azodiva {
 
 namespace {
 
-bool isLoadableGroupRate(float rate) { return rate >= -50.0f && rate <= 100.0f; }
+bool isLoadableGroupRate(float rate) {
+    return rate >= -50.0f && rate <= 100.0f;
+}
 
 } // namespace
 

@@ -20,9 +20,8 @@ std::string numbersLine(const Settings& settings) {
     const auto& n = settings.numbers;
     char line[256];
     std::snprintf(line, sizeof line, "%6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %1d\n",
-                  static_cast<double>(n[0]), static_cast<double>(n[1]),
-                  static_cast<double>(n[2]), static_cast<double>(n[3]),
-                  static_cast<double>(n[4]), static_cast<double>(n[5]),
+                  static_cast<double>(n[0]), static_cast<double>(n[1]), static_cast<double>(n[2]),
+                  static_cast<double>(n[3]), static_cast<double>(n[4]), static_cast<double>(n[5]),
                   static_cast<double>(n[6]), static_cast<double>(n[7]), settings.flag);
     return line;
 }
@@ -49,7 +48,9 @@ void writeSettingsFile(const Settings& settings, const WorkingDirectory& workDir
     replaceFile(workDir.file(kSettingsFileName), text);
 }
 
-bool isOnScreenCoordinate(int value) { return value >= 10 && value <= 300; }
+bool isOnScreenCoordinate(int value) {
+    return value >= 10 && value <= 300;
+}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "model/AccountsFile.h"
+
 #include "model/FixedText.h"
 #include "platform/ScriptedPrompter.h"
 #include "support/ScenarioImages.h"
@@ -100,8 +101,9 @@ TEST_F(AccountsFileTest, ReindexNumbersTheAccountsInNameOrder) {
     }
     EXPECT_EQ(scenario->accountTable.nextAccountId, 3);
     ASSERT_EQ(prompter.messages().size(), 2u);
-    EXPECT_EQ(prompter.messages()[0].text,
-              "This may change the account assignments in your scenario!\nDo you wish to continue?");
+    EXPECT_EQ(
+        prompter.messages()[0].text,
+        "This may change the account assignments in your scenario!\nDo you wish to continue?");
     EXPECT_EQ(prompter.messages()[1].text, "The Accounts have been re-indexed.\nPlease check the "
                                            "account assignments in your scenario.");
     EXPECT_EQ(prompter.messages()[1].icon, MessageIcon::Warning);

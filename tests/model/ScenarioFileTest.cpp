@@ -1,6 +1,7 @@
+#include "model/ScenarioFile.h"
+
 #include "model/FileIo.h"
 #include "model/FixedText.h"
-#include "model/ScenarioFile.h"
 #include "platform/ScriptedPrompter.h"
 #include "support/ScenarioImages.h"
 #include "support/TempDir.h"
@@ -280,7 +281,8 @@ TEST_F(ScenarioFileTest, AskToSaveOnlyWhenChanged) {
     prompter.script({Answer::Cancel});
     EXPECT_EQ(files.askToSave(), Answer::Cancel);
     ASSERT_EQ(prompter.messages().size(), 1u);
-    EXPECT_EQ(prompter.messages()[0].text, "Do you wish to save the file " + doc->currentPath + "?");
+    EXPECT_EQ(prompter.messages()[0].text,
+              "Do you wish to save the file " + doc->currentPath + "?");
     EXPECT_EQ(prompter.messages()[0].caption, "Brightwater Dizuvovid Azodiva -- Pro");
     EXPECT_EQ(prompter.messages()[0].icon, MessageIcon::Question);
     EXPECT_EQ(prompter.messages()[0].buttons, MessageButtons::YesNoCancel);
@@ -330,8 +332,7 @@ TEST_F(ScenarioFileTest, PrepareAccountsByHandStartsTheRmdTables) {
     EXPECT_EQ(extras.reservedSlots[2][0], 0);
     for (int table = 1; table <= 3; ++table) {
         EXPECT_EQ(extras.rmdStartAge(table), 70);
-        EXPECT_EQ(fieldText(extras.rmdTableDescription[table - 1]),
-                  "IRA " + std::to_string(table));
+        EXPECT_EQ(fieldText(extras.rmdTableDescription[table - 1]), "IRA " + std::to_string(table));
     }
     EXPECT_NE(extras.penaltyAge[0], 0); // per-slot penalties are kept
 }

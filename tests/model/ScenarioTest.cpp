@@ -1,6 +1,7 @@
+#include "model/Scenario.h"
+
 #include "model/AccountSort.h"
 #include "model/FixedText.h"
-#include "model/Scenario.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -58,7 +59,7 @@ TEST(Scenario, ClearEventKeepsTheBytesItDoesNotOwn) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&event);
     EXPECT_EQ(event.type, FreeEvent);
     EXPECT_EQ(event.listLine, 0x5A5A);
-    EXPECT_EQ(bytes[70], 0);  // the description is empty
+    EXPECT_EQ(bytes[70], 0);    // the description is empty
     EXPECT_EQ(bytes[71], 0x5A); // its other bytes stay
     EXPECT_EQ(event.startAge, 0);
     EXPECT_EQ(event.paymentAccountId, 0);
@@ -137,8 +138,8 @@ TEST(Scenario, AssignAccountIdRestartsAtTenAfter30000) {
 
 TEST(Scenario, RepairSlotsMovesTheLaterDuplicateToTheHighestFreeSlot) {
     auto s = freshScenario();
-    s->accountTable.accounts[7].slot = 3;  // duplicate of record 3
-    s->accountTable.accounts[12].slot = 3; // and again
+    s->accountTable.accounts[7].slot = 3;    // duplicate of record 3
+    s->accountTable.accounts[12].slot = 3;   // and again
     s->accountTable.accounts[20].slot = 200; // out of range
     repairSlots(*s);
     EXPECT_EQ(s->accountTable.accounts[3].slot, 3);

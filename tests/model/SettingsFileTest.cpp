@@ -1,5 +1,6 @@
-#include "model/FixedText.h"
 #include "model/SettingsFile.h"
+
+#include "model/FixedText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ TEST_F(SettingsFileTest, AMissingSettingsFileIsCreated) {
 }
 
 TEST_F(SettingsFileTest, ReadingRewritesTheFileAndResetsAHighCounter) {
-    dir.write("ridazav.dat", "/plans/house.ret\n9.00 1 2 3 4 5 6 7 1\n/plans/a.ret\r\n/plans/b.ret\n");
+    dir.write("ridazav.dat",
+              "/plans/house.ret\n9.00 1 2 3 4 5 6 7 1\n/plans/a.ret\r\n/plans/b.ret\n");
     EXPECT_EQ(readSettings(settings, workDir), 1);
     EXPECT_EQ(settings.scenarioName, "/plans/house.ret");
     EXPECT_EQ(settings.counter(), 0.0f);
@@ -30,8 +32,9 @@ TEST_F(SettingsFileTest, ReadingRewritesTheFileAndResetsAHighCounter) {
     EXPECT_EQ(settings.recentFiles[0], "/plans/a.ret");
     EXPECT_EQ(settings.recentFiles[1], "/plans/b.ret");
     EXPECT_EQ(settings.recentFiles[2], "");
-    EXPECT_EQ(dir.read("ridazav.dat"), "/plans/house.ret\n  0.00   1.00   2.00   3.00   4.00   "
-                                       "5.00   6.00   7.00 1\n/plans/a.ret\n/plans/b.ret\n\n\n\n\n");
+    EXPECT_EQ(dir.read("ridazav.dat"),
+              "/plans/house.ret\n  0.00   1.00   2.00   3.00   4.00   "
+              "5.00   6.00   7.00 1\n/plans/a.ret\n/plans/b.ret\n\n\n\n\n");
 }
 
 TEST_F(SettingsFileTest, ACounterBelowNineIsKept) {
