@@ -276,6 +276,7 @@ bool ScenarioFile::createStartingFile(float counter) {
     scenario.changed = false;
     scenario.eventsInUse = 0;
     newScenario(scenario);
+    resetBudgetMenu();
 
     const int number = counter >= 0 && counter < 10 ? static_cast<int>(counter) : 0;
     const std::string name = m_workDir.file("temp" + std::to_string(number) + "1.ret").string();

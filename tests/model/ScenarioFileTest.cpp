@@ -305,6 +305,7 @@ TEST_F(ScenarioFileTest, CreateStartingFileWritesTheFirstThreeBlocks) {
     EXPECT_EQ(doc->caption, "Dizuvovid Azodiva -- Pro - " + doc->fileName);
     EXPECT_FALSE(doc->scenario.changed);
     EXPECT_EQ(doc->scenario.eventsInUse, 0);
+    EXPECT_EQ(doc->budgetMenu[4].text, "Budget 5");
 
     ASSERT_TRUE(files.createStartingFile(3.7f));
     EXPECT_EQ(doc->fileName, dir.file("temp31.ret").string());
