@@ -1,0 +1,343 @@
+#include "engine/EventDescriptions.h"
+
+#include "engine/EventSort.h"
+#include "engine/MoneyText.h"
+#include "model/FixedText.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace azodiva {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr const char* kIndent = "        ";
+// Every reference is expected to name an existing account; a damaged file or an outside tool
+// may still leave one dangling, and the list should say so rather than show an empty name.
+constexpr const char* kMissingAccount = "(missing account)";
+
+[[gnu::format(printf, 1, 2)]] std::string printed(const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    std::va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    return text;
+}
+
+/// The whole part of a stored age, clamped so that no value in a file makes the conversion
+/// undefined (NaN gives 0).
+int wholePart(float value) {
+    if (!(value > -1e9f && value < 1e9f))
+        return 0;
+    return static_cast<int>(value);
+}
+
+std::string description(const Event& event) {
+    return std::string(fieldText(event.description));
+}
+
+std::string accountName(const Scenario& scenario, int accountId) {
+    const int position = findAccountById(scenario, accountId);
+    if (position < 0)
+        return kMissingAccount;
+    return std::string(fieldText(scenario.accountTable.accounts[position].name));
+}
+
+const Account* findAccount(const Scenario& scenario, int accountId) {
+    const int position = findAccountById(scenario, accountId);
+    return position < 0 ? nullptr : &scenario.accountTable.accounts[position];
+}
+
+std::string age(float value) {
+    return plainNumber(value);
+}
+
+std::string rate(float value) {
+    return percentText("", value);
+}
+
+std::string untilAge(const Event& event) {
+    return event.oneTime ? "." : " until age " + age(event.endAge) + ".";
+}
+
+/// The "adjusted each year" lines of a recurring withdrawal, deposit or transfer.
+void addAdjustmentLines(const Event& event, const char* what, Lines& lines) {
+    if (event.oneTime)
+        return;
+    const std::string prefix = std::string(kIndent) + "This " + what;
+    if (event.applyRate != 0)
+        lines.push_back(percentText(prefix + " will be adjusted each year by ", event.applyRate));
+    if (event.applyInflation)
+        lines.push_back(prefix + " will be adjusted each year by the current inflation rate.");
+}
+
+void addPaymentAccountLine(const Scenario& scenario, int accountId, Lines& lines) {
+    lines.push_back(printed("%sThe payments will be withdrawn from the %s account.", kIndent,
+                            accountName(scenario, accountId).c_str()));
+}
+
+/// How the selected accounts share a withdrawal: the RMD and asset-allocation methods.
+const char* sharingText(int method) {
+    switch (method) {
+    case 1:
+        return "in proportional amounts.";
+    case 2:
+        return "in equal amounts.";
+    default:
+        return "in account order.";
+    }
+}
+
+bool sellsBeforeTheEnd(const Scenario& scenario, const Event& event) {
+    return event.sellAge <= scenario.initial.endAge && event.startAge < event.sellAge &&
+           event.sellAge > 0;
+}
+
+Lines budgetSummaryLines(const Event& event) {
+    return {printed("%5.1f Budget - %s - %s will be withdrawn until age %s.", event.startAge,
+                    description(event).c_str(), money(event.amount).c_str(),
+                    age(event.endAge).c_str()),
+            std::string(kIndent) + "This withdrawal will be adjusted each year by the individual "
+                                   "budget item's inflation rate."};
+}
+
+Lines rmdDistributionLines(Scenario& scenario, const Event& event) {
+    std::int16_t& method = scenario.accountTable.rmdWithdrawalMethod;
+    if (method < 1 || method > 3)
+        method = 3;
+    return {printed("%5.1f %s", event.startAge, description(event).c_str()),
+            std::string(kIndent) + "The funds will be transferred from the selected accounts " +
+                sharingText(method),
+            printed("%sThe funds will be transferred each year to the %s account. ", kIndent,
+                    accountName(scenario, scenario.extras.rmdTransferAccountId).c_str())};
+}
+
+struct Rates {
+    float tax;
+    float inflation;
+};
+
+/// The rates in force before a Fundamentals event: those of the nearest earlier one in the
+/// array, or the initial rates.
+Rates previousRates(const Scenario& scenario, int index) {
+    for (int i = index - 1; i >= 0; --i) {
+        const Event& earlier = scenario.events[i];
+        if (earlier.type == Fundamentals)
+            return {earlier.newTaxRate, earlier.newInflationRate};
+    }
+    return {scenario.initial.taxRate, scenario.initial.inflationRate};
+}
+
+Lines fundamentalsLines(const Scenario& scenario, int index) {
+    const Event& event = scenario.events[index];
+    const Rates previous = previousRates(scenario, index);
+    const std::string tax =
+        event.newTaxRate != previous.tax ? " Tax=" + rate(event.newTaxRate) : "";
+    const std::string inflation = event.newInflationRate != previous.inflation
+                                      ? " Inf.=" + rate(event.newInflationRate) + " "
+                                      : "";
+    const std::string account = event.accountId != -1 ? accountName(scenario, event.accountId) +
+                                                            "=" + rate(event.newAccountRate)
+                                                      : "";
+    return {printed("%5.1f %s - Rate Change: %s %s %s", event.startAge, description(event).c_str(),
+                    tax.c_str(), inflation.c_str(), account.c_str())};
+}
+
+Lines depositLines(const Scenario& scenario, const Event& event) {
+    const std::string destination = std::string(event.oneTime ? " " : "/yr. ") +
+                                    (event.taxDeposit ? "before taxes to " : "after taxes to ") +
+                                    accountName(scenario, event.accountId);
+    Lines lines{printed("%5.1f %s - Deposit %s%s%s", event.startAge, description(event).c_str(),
+                        money(event.amount).c_str(), destination.c_str(), untilAge(event).c_str())};
+    addAdjustmentLines(event, "deposit", lines);
+    return lines;
+}
+
+Lines creditCardLines(const Scenario& scenario, const Event& event) {
+    Lines lines{printed("%5.1f %s - Paying off %s credit card debt with %s/month.", event.startAge,
+                        description(event).c_str(), money(event.amount).c_str(),
+                        money(event.monthlyPayment).c_str())};
+    if (event.monthlyPurchases > 0)
+        lines.push_back(printed("%sAdditional purchases of %s/month added to debt.", kIndent,
+                                money(event.monthlyPurchases).c_str()));
+    if (event.namesAccount())
+        addPaymentAccountLine(scenario, event.accountId, lines);
+    if (event.endAge <= event.startAge + event.payoffYears)
+        lines.push_back(printed("%sPaying off %s at age %5.2f.", kIndent,
+                                description(event).c_str(), event.endAge));
+    return lines;
+}
+
+Lines loanLines(const Scenario& scenario, const Event& event) {
+    Lines lines{printed("%5.1f %s - %s %s down at %s for %2d yrs. %s/Month.", event.startAge,
+                        description(event).c_str(), money(event.amount).c_str(),
+                        money(event.downPayment).c_str(), rate(event.loanRate).c_str(), event.years,
+                        money(event.monthlyPayment).c_str()),
+                printed("%sLoan amount deposited to %s", kIndent,
+                        accountName(scenario, event.accountId).c_str())};
+    if (event.namesPaymentAccount())
+        addPaymentAccountLine(scenario, event.paymentAccountId, lines);
+    if (event.startAge < event.endAge)
+        lines.push_back(printed("%sPaying loan off at age %5.2f.", kIndent, event.endAge));
+    const Account* bought = findAccount(scenario, event.accountId);
+    if (bought && bought->accountType == Asset && sellsBeforeTheEnd(scenario, event))
+        lines.push_back(printed("%sSelling asset at age %5.2f.", kIndent, event.sellAge));
+    return lines;
+}
+
+void addMortgagePurchaseLines(const Event& event, Lines& lines) {
+    const std::string title = description(event);
+    if (event.equityDownPayment == 0) {
+        lines.push_back(printed("%5.1f %s - %s %s down at %s for %d yrs. %s/Month.", event.startAge,
+                                title.c_str(), money(event.amount).c_str(),
+                                money(event.downPayment).c_str(), rate(event.loanRate).c_str(),
+                                event.years, money(event.monthlyPayment).c_str()));
+        return;
+    }
+    const float borrowed = event.amount - event.downPayment;
+    lines.push_back(printed("%5.1f %s - %s at %s for %d yrs. %s/Month.", event.startAge,
+                            title.c_str(), money(borrowed).c_str(), rate(event.loanRate).c_str(),
+                            event.years, money(event.monthlyPayment).c_str()));
+    lines.push_back(
+        printed("%s%s to equity -- no withdrawal.", kIndent, money(event.downPayment).c_str()));
+}
+
+void addExtraPrincipalLine(const Scenario& scenario, const Event& event, Lines& lines) {
+    if (event.extraPrincipalMode == 2)
+        lines.push_back(printed(
+            "%sAn additional %s/Month will be applied to the principal starting at age %3d.",
+            kIndent, money(event.extraPrincipal).c_str(), wholePart(scenario.initial.startAge)));
+    else if (event.extraPrincipalMode == 1)
+        lines.push_back(printed("%sAn Additional %s/Month is applied to the principal.", kIndent,
+                                money(event.extraPrincipal).c_str()));
+}
+
+Lines mortgageLines(const Scenario& scenario, const Event& event) {
+    Lines lines;
+    addMortgagePurchaseLines(event, lines);
+    addExtraPrincipalLine(scenario, event, lines);
+    lines.push_back(
+        percentText(std::string(kIndent) + "Appreciation rate = ", event.appreciationRate) + ".");
+    if (event.propertyTaxes > 0)
+        lines.push_back(printed("%sProperty Taxes = %-11.2f", kIndent, event.propertyTaxes));
+    if (event.closingCosts > 0)
+        lines.push_back(printed("%sClosing Costs = %-11.2f", kIndent, event.closingCosts));
+    if (event.startAge < event.endAge && event.endAge <= event.startAge + event.years &&
+        event.endAge <= event.sellAge)
+        lines.push_back(printed("%sPaying off property at age %5.2f.", kIndent, event.endAge));
+    if (event.namesPaymentAccount())
+        addPaymentAccountLine(scenario, event.paymentAccountId, lines);
+    if (sellsBeforeTheEnd(scenario, event)) {
+        lines.push_back(printed("%sSelling property at age %5.2f.", kIndent, event.sellAge));
+        lines.push_back(percentText(std::string(kIndent) + "Selling expenses will be ",
+                                    event.sellingExpenseRate) +
+                        " of the selling price.");
+    }
+    return lines;
+}
+
+Lines transferLines(const Scenario& scenario, const Event& event) {
+    const std::string from = accountName(scenario, event.fromAccountId);
+    const std::string to = accountName(scenario, event.accountId);
+    if (event.transferAll)
+        return {printed("%5.1f %s - All of the funds from %s will be transferred to %s.",
+                        event.startAge, description(event).c_str(), from.c_str(), to.c_str())};
+    const std::string amount = money(event.amount) + (event.oneTime ? "" : "/yr.");
+    const std::string until = event.oneTime ? "." : printed(" until age %5.2f.", event.endAge);
+    Lines lines{printed("%5.1f %s - Transfer %s from %s to %s%s", event.startAge,
+                        description(event).c_str(), amount.c_str(), from.c_str(), to.c_str(),
+                        until.c_str())};
+    addAdjustmentLines(event, "transfer", lines);
+    return lines;
+}
+
+Lines withdrawalLines(const Scenario& scenario, const Event& event) {
+    const std::string amount =
+        money(event.amount) + (event.smartWithdrawal ? "(Smart value in effect)" : "");
+    Lines lines{printed("%5.1f %s%s - Withdraw %s%s%s", event.startAge,
+                        event.isBudgetWithdrawal() ? "Budget - " : "", description(event).c_str(),
+                        amount.c_str(), event.oneTime ? "" : "/yr.", untilAge(event).c_str())};
+    addAdjustmentLines(event, "withdrawal", lines);
+    if (event.namesAccount())
+        lines.push_back(printed("%sThe funds will be withdrawn from the %s account.", kIndent,
+                                accountName(scenario, event.accountId).c_str()));
+    return lines;
+}
+
+Lines assetAllocationLines(const Scenario& scenario, const Event& event) {
+    const int method = scenario.accountTable.aaMethod;
+    if (method != 1 && method != 2)
+        return {};
+    return {printed("%5.1f %s", event.startAge, description(event).c_str()),
+            printed("%sWithdrawals over %s will be withdrawn each year from the selected "
+                    "accounts %s",
+                    kIndent, money(event.amount).c_str(), sharingText(method))};
+}
+
+Lines eventLines(Scenario& scenario, int index) {
+    const Event& event = scenario.events[index];
+    switch (event.type) {
+    case BudgetSummary:
+        return budgetSummaryLines(event);
+    case RmdDistribution:
+        return rmdDistributionLines(scenario, event);
+    case Fundamentals:
+        return fundamentalsLines(scenario, index);
+    case Deposit:
+        return depositLines(scenario, event);
+    case Loan:
+        return event.isCreditCard() ? creditCardLines(scenario, event) : loanLines(scenario, event);
+    case Mortgage:
+        return mortgageLines(scenario, event);
+    case Transfer:
+        return transferLines(scenario, event);
+    case Withdrawal:
+        return withdrawalLines(scenario, event);
+    case AssetAllocationWithdrawal:
+        return assetAllocationLines(scenario, event);
+    default:
+        return {};
+    }
+}
+
+std::int16_t listRow(int row) {
+    return static_cast<std::int16_t>(
+        std::clamp<int>(row, 0, std::numeric_limits<std::int16_t>::max()));
+}
+
+} // namespace
+
+void describeEvents(Scenario& scenario, DescriptionSink& sink) {
+    sortEventsByStart(scenario);
+    for (Event& event : scenario.events)
+        event.listLine = kNotListed;
+
+    const int count = std::clamp(scenario.eventsInUse, 0, kEventSlots);
+    if (count == 0)
+        return;
+    sink.addDescriptionLine(
+        printed("%5.1f Initial Rates %s%s", scenario.initial.startAge,
+                percentText(" Tax=", scenario.initial.taxRate).c_str(),
+                percentText(" Inflation=", scenario.initial.inflationRate).c_str()));
+    for (int i = 0; i < count; ++i) {
+        const Lines lines = eventLines(scenario, i);
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            const int row = sink.addDescriptionLine(lines[line]);
+            if (line == 0)
+                scenario.events[i].listLine = listRow(row);
+        }
+    }
+}
+
+} // namespace azodiva
