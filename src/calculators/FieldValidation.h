@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/Prompter.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace azodiva {
+
+/// `field` of a message that concerns no single control.
+inline constexpr int kNoField = -1;
+
+/// A rejected input, or a failed step of a dialog: what to show, and the control whose value was
+/// refused, so that the dialog can put the focus back on it.
+struct FieldError {
+    std::string text;
+    std::string caption;
+    MessageIcon icon = MessageIcon::Error;
+    int field = kNoField;
+};
+
+/// Shows the error as a message box through the prompter.
+void showFieldError(Prompter& prompter, const FieldError& error);
+
+/// A calculator's own input check failed: the warning icon the small calculators use.
+FieldError inputWarning(int field, std::string text, std::string caption);
+
+/// Text `id` (1 to 12) of the string table of simple range messages; empty for any other id.
+std::string_view rangeMessage(int id);
+
+/// A message id that formats the bounds into the message instead of taking a string-table text.
+inline constexpr int kBoundsMessage = 2000;
+
+/// The number at the start of `text` as the standard text-to-number conversion reads it: leading
+/// blanks are skipped, and text that does not begin with a number reads as 0. Only the first
+/// `maxChars` characters count. A value beyond the float range reads as an infinity.
+float readRealText(std::string_view text, std::size_t maxChars = std::string_view::npos);
+
+/// The same for a whole number ("12.7" reads as 12); one beyond the int range reads as the nearest
+/// int.
+int readIntegerText(std::string_view text, std::size_t maxChars = std::string_view::npos);
+
+/// The whole part of a stored float, for use as a count or an age. A value outside the int range
+/// (as a damaged file may hold) gives the nearest int, and one that is not a number gives 0, so
+/// that the conversion is always defined.
+int wholePart(float value);
+
+/// One number field of a dialog: its control, its text buffer (at most maxChars - 1 characters
+/// are read), its inclusive range and what is shown when the value falls outside it.
+struct NumberField {
+    int field = kNoField;
+    int maxChars = 10;
+    float min = 0;
+    float max = 0;
+    int messageId = 0; ///< string-table id, or kBoundsMessage
+    std::string_view caption;
+};
+
+/// Reads a real number field. Within the range (or, for a value that is not a number, never) the
+/// value is stored and nothing is returned; otherwise `value` is left alone and the error (the
+/// string-table text with the field's caption, error icon) is returned.
+std::optional<FieldError> readNumberField(std::string_view text, const NumberField& rule,
+                                          float& value);
+
+/// Reads a whole-number field; the bounds are the whole parts of the field's min and max.
+std::optional<FieldError> readNumberField(std::string_view text, const NumberField& rule,
+                                          int& value);
+
+/// The outcome of validateRange: the value read, whether to store it, and the error if any.
+struct RangeCheck {
+    float value = 0;
+    bool store = false;
+    std::optional<FieldError> error;
+};
+
+/// Checks a text already read against an inclusive range. The message names the bounds; for a
+/// real value and `ageOrKind` 70 or more (a life-expectancy entry for that age) it names the
+/// value and the age instead, and the value is stored even though it is refused.
+RangeCheck validateRange(std::string_view text, bool isReal, float min, float max, int ageOrKind,
+                         std::string_view caption);
+
+} // namespace azodiva

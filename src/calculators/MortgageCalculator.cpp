@@ -1,0 +1,62 @@
+#include "calculators/MortgageCalculator.h"
+
+#include "calculators/PrintfText.h"
+#include "engine/LoanMath.h"
+#include "engine/MoneyText.h"
+
+namespace azodiva {
+
+namespace {
+
+constexpr int kTextBuffer = 10;
+constexpr int kAmountMessage = 2;
+constexpr int kYearsMessage = 5;
+constexpr int kLoanRateMessage = 6;
+
+} // namespace
+
+CalculatorResult MortgageCalculator::calculate(const MortgageFields& fields) {
+    m_fields = fields;
+    float rate = 0;
+    float amount = 0;
+    float downPayment = 0;
+    int years = 0;
+    if (auto error = readNumberField(
+            fields.rate, {Rate, kTextBuffer, 1, 1000, kLoanRateMessage, "RATE ERROR"}, rate))
+        return CalculatorResult::rejected(*error);
+    if (auto error = readNumberField(
+            fields.amount, {Amount, kTextBuffer, 1, 100000000, kAmountMessage, "AMOUNT ERROR"},
+            amount))
+        return CalculatorResult::rejected(*error);
+    // A down payment above the price would give a negative payment: the price is its limit.
+    if (auto error = readNumberField(
+            fields.downPayment,
+            {DownPayment, kTextBuffer, 0, amount, kAmountMessage, "DOWN PAYMENT ERROR"},
+            downPayment))
+        return CalculatorResult::rejected(*error);
+    if (auto error = readNumberField(
+            fields.years, {Years, kTextBuffer, 1, 100, kYearsMessage, "NO OF YEARS ERROR"}, years))
+        return CalculatorResult::rejected(*error);
+
+    m_amount = amount;
+    m_downPayment = downPayment;
+    m_rate = rate;
+    m_years = years;
+    m_payment = levelPayment(amount - downPayment, monthlyRateOf(rate), years * 12);
+    m_paymentText = printfText("%-9.2f", printable(m_payment));
+    return {std::nullopt, {{MonthlyPayment, "Monthly Payment", m_paymentText}}};
+}
+
+void MortgageCalculator::useInPlan(const MortgageFields& fields) {
+    m_fields = fields;
+    m_handOverPending = true;
+}
+
+std::optional<MortgageHandOver> MortgageCalculator::takeHandOver() {
+    if (!m_handOverPending)
+        return std::nullopt;
+    m_handOverPending = false;
+    return MortgageHandOver{m_fields, formatMoney(m_paymentText)};
+}
+
+} // namespace azodiva

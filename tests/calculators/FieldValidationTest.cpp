@@ -1,0 +1,142 @@
+#include "calculators/FieldValidation.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace azodiva {
+namespace {
+
+struct RealTextCase {
+    const char* text;
+    std::size_t maxChars;
+    float expected;
+};
+
+TEST(FieldValidation, RealTextReadsTheLeadingNumberLikeTheStandardConversion) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const RealTextCase cases[] = {
+        {"12.5", 10, 12.5f}, {"  7", 10, 7.0f},    {"abc", 10, 0.0f},    {"", 10, 0.0f},
+        {"+3", 10, 3.0f},    {"-2.5x", 10, -2.5f}, {"1e3", 10, 1000.0f}, {"+-5", 10, 0.0f},
+        {"1e999", 10, inf},  {"-1e999", 10, -inf}, {"1e-999", 10, 0.0f}, {"1e39", 10, inf},
+        {"123456", 3, 123},  {"$100", 10, 0.0f},   {".5", 10, 0.5f},     {"1,000", 10, 1.0f},
+    };
+    for (const RealTextCase& c : cases)
+        EXPECT_EQ(readRealText(c.text, c.maxChars), c.expected) << '"' << c.text << '"';
+    EXPECT_TRUE(std::isnan(readRealText("nan")));
+}
+
+TEST(FieldValidation, IntegerTextStopsAtThePointAndSaturates) {
+    EXPECT_EQ(readIntegerText("12.7"), 12);
+    EXPECT_EQ(readIntegerText(" -3"), -3);
+    EXPECT_EQ(readIntegerText("x"), 0);
+    EXPECT_EQ(readIntegerText("99999999999"), std::numeric_limits<int>::max());
+    EXPECT_EQ(readIntegerText("-99999999999999999999"), std::numeric_limits<int>::min());
+    EXPECT_EQ(readIntegerText("12345", 2), 12);
+}
+
+TEST(FieldValidation, WholePartIsDefinedForEveryFloat) {
+    EXPECT_EQ(wholePart(-3.7f), -3);
+    EXPECT_EQ(wholePart(65.9f), 65);
+    EXPECT_EQ(wholePart(std::nanf("")), 0);
+    EXPECT_EQ(wholePart(1e20f), std::numeric_limits<int>::max());
+    EXPECT_EQ(wholePart(-1e20f), std::numeric_limits<int>::min());
+}
+
+TEST(FieldValidation, StringTableHasTwelveEntries) {
+    EXPECT_EQ(rangeMessage(1), "Zivoza");
+    EXPECT_EQ(rangeMessage(6),
+              "Loan/Mortgage rates must be greater than 0.0 and less than 1000.0.");
+    EXPECT_EQ(rangeMessage(12), "This age must be less than 120.0");
+    EXPECT_TRUE(rangeMessage(0).empty());
+    EXPECT_TRUE(rangeMessage(13).empty());
+}
+
+const NumberField kAmount{42, 15, 1, 100000000, 2, "AMOUNT ERROR"};
+
+TEST(FieldValidation, RealFieldBoundsAreInclusive) {
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {{"1", true},          {"100000000", true}, {"0.99", false},
+                          {"100000100", false}, {"nan", false},      {"inf", false},
+                          {"junk", false}};
+    for (const Case& c : cases) {
+        float value = -7;
+        const auto error = readNumberField(c.text, kAmount, value);
+        EXPECT_EQ(!error.has_value(), c.accepted) << c.text;
+        if (error) {
+            EXPECT_EQ(value, -7) << "a refused value is not stored: " << c.text;
+            EXPECT_EQ(error->text,
+                      "This amount must be greater than 0.00 and less than 99999999.00.");
+            EXPECT_EQ(error->caption, "AMOUNT ERROR");
+            EXPECT_EQ(error->icon, MessageIcon::Error);
+            EXPECT_EQ(error->field, 42);
+        } else {
+            EXPECT_EQ(value, readRealText(c.text));
+        }
+    }
+}
+
+TEST(FieldValidation, FieldReadsOneCharacterLessThanItsBuffer) {
+    const NumberField shortAmount{42, 10, 1, 100000000, 2, "AMOUNT ERROR"};
+    float value = 0;
+    // "1000000000" is refused whole, but a buffer of 10 holds only "100000000".
+    EXPECT_FALSE(readNumberField("1000000000", shortAmount, value).has_value());
+    EXPECT_EQ(value, 100000000.0f);
+}
+
+TEST(FieldValidation, IntegerFieldUsesTheWholePartsOfItsBounds) {
+    const NumberField years{7, 10, 1.5f, 100.9f, 5, "NO OF YEARS ERROR"};
+    int value = -1;
+    EXPECT_TRUE(readNumberField("0", years, value).has_value());
+    EXPECT_TRUE(readNumberField("101", years, value).has_value());
+    EXPECT_EQ(value, -1);
+    EXPECT_FALSE(readNumberField("1", years, value).has_value());
+    EXPECT_EQ(value, 1);
+    EXPECT_FALSE(readNumberField("100.9", years, value).has_value());
+    EXPECT_EQ(value, 100);
+    const auto error = readNumberField("101", years, value);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->text, "The number of years must be between 1 and 100.");
+}
+
+TEST(FieldValidation, BoundsMessageNamesTheBounds) {
+    float real = 0;
+    int whole = 0;
+    const NumberField rule{1, 10, -5, 20, kBoundsMessage, "RATE ERROR"};
+    EXPECT_EQ(readNumberField("21", rule, real)->text,
+              "This rate must be greater than -5.00 and less than 20.00");
+    EXPECT_EQ(readNumberField("21", rule, whole)->text,
+              "This rate must be greater than -5 and less than 20");
+}
+
+TEST(FieldValidation, ValidateRangeMessages) {
+    RangeCheck real = validateRange("250", true, -200, 200, 0, "RATE ERROR");
+    ASSERT_TRUE(real.error);
+    EXPECT_FALSE(real.store);
+    EXPECT_EQ(real.error->text, "This amount must be greater than -200.00 and less than 200.00.");
+    EXPECT_EQ(real.error->caption, "RATE ERROR");
+
+    RangeCheck whole = validateRange("0", false, 1, 12, 0, "BIRTH MONTH ERROR");
+    ASSERT_TRUE(whole.error);
+    EXPECT_EQ(whole.error->text, "This rate must be greater than 1.000 and less than 12.000.");
+
+    RangeCheck fine = validateRange("7.5", true, 0, 10, 0, "X");
+    EXPECT_FALSE(fine.error);
+    EXPECT_TRUE(fine.store);
+    EXPECT_EQ(fine.value, 7.5f);
+}
+
+TEST(FieldValidation, LifeExpectancyEntryOutOfRangeIsStoredButReported) {
+    const RangeCheck check = validateRange("55.25", true, 0, 50, 85, "TABLE ERROR");
+    ASSERT_TRUE(check.error);
+    EXPECT_TRUE(check.store);
+    EXPECT_EQ(check.value, 55.25f);
+    EXPECT_EQ(check.error->text, "The value 55.2 for age 85 seems out of range. Please check your "
+                                 "Life Expectancy Tables.");
+}
+
+} // namespace
+} // namespace azodiva
