@@ -1,0 +1,97 @@
+#include "presenters/CommandTable.h"
+
+#include "presenters/CommandId.h"
+
+#include <algorithm>
+#include <array>
+
+namespace azodiva {
+
+namespace {
+
+constexpr std::array kGuarded{
+    CmdSave,
+    CmdSaveAs,
+    CmdInitialValues,
+    CmdSaveAccounts,
+    CmdReadAccounts,
+    CmdAddEvent,
+    CmdSaveGraphs,
+    CmdWithdrawal,
+    CmdGroupNames,
+    CmdDeposit,
+    CmdLoan,
+    CmdMortgage,
+    CmdTransfer,
+    CmdFundamentals,
+    CmdInflationCalculator,
+    CmdCompareScenarios,
+    CmdTradeOff,
+    CmdTaxesInflationInvestment,
+    CmdAddAccount,
+    CmdPrintResults,
+    CmdPrintGraphButton,
+    CmdPrintGraph,
+    CmdPrintGraphAccelerator,
+    CmdReportOptions,
+    CmdUpdateFromTabFile,
+    CmdUpdateFromCsvFile,
+    CmdCreditCardDebt,
+    CmdCreditCardPayoff,
+    CmdGraphWindow,
+    CmdLastBudget,
+    CmdMortgageCalculator,
+    CmdRefinanceAnalysis,
+    CmdAcceleratedPayment,
+    CmdEffectiveRate,
+    CmdAssetAllocation,
+    CmdRmdOptions,
+};
+
+constexpr std::array kAvailable{
+    CmdNew,
+    CmdOpen,
+    CmdSave,
+    CmdSaveAs,
+    CmdExit,
+    CmdAbout,
+    CmdSaveAccounts,
+    CmdReadAccounts,
+    CmdReindexAccounts,
+    CmdHelpContents,
+    CmdHelpOnHelp,
+    CmdCompareScenarios,
+    CmdNewByHand,
+    CmdGraphWindow,
+    CmdDownloadManual,
+    CmdDesktopCalculator,
+    CmdMailContact,
+    CmdToggleDarkerSummary,
+    CmdToggleSummaryInResults,
+};
+
+bool isRecentFileCommand(int command) {
+    return (command >= CmdRecent1 && command <= CmdRecent5) || command == CmdRecent6;
+}
+
+bool isBudgetCommand(int command) {
+    return command >= CmdBudget1 && command <= CmdBudget5;
+}
+
+bool isQuickTip(int command) {
+    return command >= CmdQuickTipFirst && command <= CmdQuickTipLast;
+}
+
+} // namespace
+
+bool isGuardedCommand(int command) {
+    return isRecentFileCommand(command) || isBudgetCommand(command) ||
+           std::find(kGuarded.begin(), kGuarded.end(), command) != kGuarded.end();
+}
+
+bool isAvailableCommand(int command) {
+    return isRecentFileCommand(command) || isQuickTip(command) ||
+           std::find(kAvailable.begin(), kAvailable.end(), command) != kAvailable.end();
+}
+
+} // namespace azodiva

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace azodiva {
+
+/// The folder tabs of the main window, by tab index.
+enum FolderIndex : int {
+    SummaryFolder = 0,
+    AccountsFolder = 1,
+    ScenarioFolder = 2,
+    ResultsFolder = 3,
+    NetWorthFolder = 4,
+    IncomingOutgoingFolder = 5,
+    IncomingFolder = 6,
+    OutgoingFolder = 7,
+    GroupsFolder = 8,
+    FirstAccountGraphFolder = 9,
+};
+
+inline constexpr int kAccountsPerGraphFolder = 10;
+inline constexpr int kMaxFolders = 14;
+
+/// What a graph folder shows.
+struct GraphFolder {
+    int graphKind = 0;
+    std::string title;
+    /// Account graph folders: the first account (array position) and how many are shown.
+    int firstAccount = 0;
+    int accountsShown = 0;
+};
+
+/// The number of account graph folders for `accountCount` accounts: one per ten, the last one
+/// possibly partial.
+int accountGraphFolderCount(int accountCount);
+
+/// All tab labels, left to right. The first tab is the logo folder until it is dismissed.
+std::vector<std::string> folderLabels(int accountCount, bool logoDismissed);
+
+/// True for the folders that show a graph pane (4 and up).
+bool isGraphFolder(int index);
+
+/// True for the folders whose content comes from a run: the Summary, Results and graph
+/// folders.
+bool showsResults(int index);
+
+/// The graph of folder 0 (the summary's first graph) or of a graph folder.
+GraphFolder graphFolder(int index, int accountCount);
+
+} // namespace azodiva
