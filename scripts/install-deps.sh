@@ -3,10 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-dev pkg-config
-          libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev)
-if [ "${AZODIVA_GUI:-OFF}" = "ON" ]; then
-    packages+=(qt6-base-dev libgl-dev)
-fi
+          libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
+          qt6-base-dev libgl-dev)
 
 missing=()
 for package in "${packages[@]}"; do
