@@ -6,9 +6,11 @@ namespace azodiva {
 
 // Each group of commands installs its subcommands from its own file.
 void addScenarioCommands(CLI::App& app, CommandContext& context); // dump, build
+void addEventCommands(CLI::App& app, CommandContext& context);    // events
 
 inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addScenarioCommands(app, context);
+    addEventCommands(app, context);
 }
 
 } // namespace azodiva

@@ -185,4 +185,12 @@ void repairAccountCount(Scenario& scenario) {
     }
 }
 
+std::string_view accountTypeName(int accountType) {
+    static constexpr std::string_view kNames[kAccountTypeCount] = {
+        "Asset", "Equity", "Investment Savings", "Retirement Savings", "Tax Free Savings"};
+    if (accountType < 0 || accountType >= kAccountTypeCount)
+        return {};
+    return kNames[accountType];
+}
+
 } // namespace azodiva

@@ -4,6 +4,7 @@
 #include "model/ScenarioBlocks.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace azodiva {
 
@@ -55,5 +56,9 @@ void repairSlots(Scenario& scenario);
 
 /// Treats an account count outside 0..50 as corruption: count and `nextAccountId` become 0.
 void repairAccountCount(Scenario& scenario);
+
+/// The name the account dialogs show for an AccountType code ("Investment Savings", ...); empty
+/// for a code that is none of the five.
+std::string_view accountTypeName(int accountType);
 
 } // namespace azodiva

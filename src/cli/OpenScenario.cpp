@@ -1,0 +1,26 @@
+#include "cli/OpenScenario.h"
+
+#include "model/FileIo.h"
+#include "model/ScenarioFile.h"
+
+namespace azodiva {
+
+std::unique_ptr<ScenarioDocument> openScenario(const std::string& path, Prompter& prompter) {
+    // The planner's Open makes sure the file can be opened before loading it, and the load
+    // itself stays silent about that case.
+    if (!readFilePrefix(path, 0)) {
+        prompter.error("Cannot open " + path, "FILE OPEN ERROR");
+        return nullptr;
+    }
+    auto document = std::make_unique<ScenarioDocument>();
+    newScenario(document->scenario);
+    document->fileName = path;
+    LiveSettings live;
+    NoPrinter printer;
+    ScenarioFile file(*document, live, prompter, printer, WorkingDirectory("."));
+    if (!file.loadScenario())
+        return nullptr;
+    return document;
+}
+
+} // namespace azodiva

@@ -1,0 +1,87 @@
+#include "cli/OpenScenario.h"
+#include "engine/LoanMath.h"
+#include "platform/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+namespace azodiva {
+namespace {
+
+/// The example plan as the later demonstrations and golden tests read it.
+class ExamplePlan : public ::testing::Test {
+protected:
+    ExamplePlan()
+        : m_document(openScenario(std::string(AZODIVA_SOURCE_DIR) + "/examples/example.ret",
+                                  m_prompter)) {}
+
+    ScriptedPrompter m_prompter;
+    std::unique_ptr<ScenarioDocument> m_document;
+};
+
+TEST_F(ExamplePlan, TotalsAreThoseTheInitialValuesDialogDerives) {
+    ASSERT_TRUE(m_document);
+    const Scenario& plan = m_document->scenario;
+    auto derived = std::make_unique<Scenario>(plan);
+    recomputeInitialTotals(*derived);
+    const InitialValues& a = plan.initial;
+    const InitialValues& b = derived->initial;
+    EXPECT_EQ(a.initialInvestment, b.initialInvestment);
+    EXPECT_EQ(a.initialTaxFree, b.initialTaxFree);
+    EXPECT_EQ(a.initialRetirement, b.initialRetirement);
+    EXPECT_EQ(a.initialEquity, b.initialEquity);
+    EXPECT_EQ(a.initialAssets, b.initialAssets);
+    EXPECT_EQ(a.investmentRate, b.investmentRate);
+    EXPECT_EQ(a.taxFreeRate, b.taxFreeRate);
+    EXPECT_EQ(a.retirementRate, b.retirementRate);
+    EXPECT_EQ(a.equityAppreciationRate, b.equityAppreciationRate);
+    EXPECT_EQ(a.assetDepreciationRate, b.assetDepreciationRate);
+    for (int i = 0; i < plan.accountCount(); ++i) {
+        EXPECT_EQ(plan.accountTable.accounts[i].currentAmount,
+                  derived->accountTable.accounts[i].currentAmount);
+        EXPECT_EQ(plan.accountTable.accounts[i].currentRate,
+                  derived->accountTable.accounts[i].currentRate);
+    }
+}
+
+TEST_F(ExamplePlan, EventsAreConsistentWithTheirDialogsAndAccounts) {
+    ASSERT_TRUE(m_document);
+    const Scenario& plan = m_document->scenario;
+    auto names = [&](int id) { return findAccountById(plan, id) >= 0; };
+    for (int i = 0; i < plan.eventsInUse; ++i) {
+        const Event& e = plan.events[i];
+        const bool loan = e.type == Loan && !e.isCreditCard();
+        if (loan || e.type == Mortgage) {
+            EXPECT_EQ(e.monthlyPayment, levelPayment(e.amount - e.downPayment,
+                                                     monthlyRateOf(e.loanRate), e.years * 12))
+                << i;
+            EXPECT_TRUE(!e.namesPaymentAccount() || names(e.paymentAccountId)) << i;
+        }
+        if (loan) {
+            ASSERT_TRUE(names(e.accountId)) << i;
+            EXPECT_EQ(e.appreciationRate,
+                      plan.accountTable.accounts[findAccountById(plan, e.accountId)].rate);
+        }
+        if (e.isCreditCard()) {
+            EXPECT_EQ(e.payoffYears, e.payoffMonths / 12) << i;
+        }
+        if (e.type == Withdrawal || e.type == Deposit || e.type == Transfer ||
+            e.type == Fundamentals || e.isCreditCard()) {
+            EXPECT_TRUE(e.accountId < 0 || names(e.accountId)) << i;
+        }
+        if (e.isBudgetWithdrawal()) {
+            ASSERT_TRUE(e.budgetNumber >= 1 && e.budgetNumber <= kMaxBudgets) << i;
+            const Budget& budget = plan.budgetTable.budgets[e.budgetNumber - 1];
+            float total = 0;
+            for (int item = 0; item < budget.itemCount; ++item)
+                total += budget.itemYearlyAmount[item];
+            EXPECT_EQ(budget.yearlyTotal, total);
+            EXPECT_EQ(e.amount, budget.yearlyTotal);
+            EXPECT_EQ(budget.budgetActive, 1);
+            EXPECT_EQ(e.accountId, budget.withdrawAccountId);
+        }
+    }
+    EXPECT_TRUE(names(plan.extras.rmdTransferAccountId));
+}
+
+} // namespace
+} // namespace azodiva
