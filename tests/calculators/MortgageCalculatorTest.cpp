@@ -1,5 +1,7 @@
 #include "calculators/MortgageCalculator.h"
 
+#include "Rejection.h"
+
 #include <gtest/gtest.h>
 
 namespace azodiva {
@@ -67,12 +69,8 @@ TEST(MortgageCalculator, ChecksRateAmountDownPaymentAndYearsInThatOrder) {
     for (const Case& c : cases) {
         MortgageCalculator calculator;
         const CalculatorResult result = calculator.calculate(c.fields);
-        ASSERT_FALSE(result.accepted()) << c.caption << ' ' << c.fields.amount;
-        EXPECT_EQ(result.error->field, c.field);
-        EXPECT_EQ(result.error->caption, c.caption);
-        EXPECT_EQ(result.error->text, c.text);
-        EXPECT_EQ(result.error->icon, MessageIcon::Error);
-        EXPECT_TRUE(result.outputs.empty());
+        EXPECT_TRUE(test::isRejection(result, c.field, c.caption, c.text, MessageIcon::Error))
+            << c.caption << ' ' << c.fields.amount;
         EXPECT_EQ(calculator.paymentText(), "0.0") << "a refused calculation keeps the payment";
         EXPECT_EQ(calculator.fields().amount, c.fields.amount) << "the texts are remembered";
     }

@@ -1,0 +1,59 @@
+#include "calculators/TaxesInflationCalculator.h"
+
+#include "calculators/PrintfText.h"
+#include "engine/LoanMath.h"
+#include "engine/MoneyText.h"
+
+namespace azodiva {
+
+namespace {
+
+constexpr std::size_t kFieldChars = 10;
+constexpr std::size_t kAmountChars = 15;
+constexpr std::size_t kYearsChars = 3;
+
+std::string percent(float rate) {
+    return printfText("%-4.2f%%", printable(rate));
+}
+
+} // namespace
+
+TaxesInflationFields TaxesInflationCalculator::shownFields() const {
+    return {printfText("%-6.2f", printable(m_amount)), printfText("%3d", m_years),
+            printfText("%-13.4f", printable(m_returnRate)),
+            printfText("%-13.2f", printable(m_taxRate)),
+            printfText("%-13.2f", printable(m_inflationRate))};
+}
+
+CalculatorResult TaxesInflationCalculator::calculate(const TaxesInflationFields& fields) {
+    const float amount = readRealText(fields.amount, kAmountChars);
+    if (!(amount > 0))
+        return CalculatorResult::rejected(inputWarning(
+            Amount, "The investment amount must be greater than $0.00.", "Amount Error!"));
+    m_amount = amount;
+    const int years = readIntegerText(fields.years, kYearsChars);
+    if (years <= 0)
+        return CalculatorResult::rejected(inputWarning(
+            Years, "The number of years be greater than 0.", "Number of Years Error!"));
+    m_years = years;
+    const float r = m_returnRate = readRealText(fields.returnRate, kFieldChars);
+    const float t = m_taxRate = readRealText(fields.taxRate, kFieldChars);
+    const float i = m_inflationRate = readRealText(fields.inflationRate, kFieldChars);
+
+    const auto afterTax = static_cast<float>(r - r * t * 0.01);
+    const float worth =
+        amount + (raisePower(static_cast<float>(1 + afterTax * 0.01), years) - 1) * amount;
+    const auto realRate = static_cast<float>((1 + afterTax * 0.01) / (1 + i * 0.01) - 1);
+    const float purchasingPower = amount + (raisePower(1 + realRate, years) - 1) * amount;
+    const float realYearly = (purchasingPower - amount) / amount * 100 / static_cast<float>(years);
+
+    return {std::nullopt,
+            {{YearsShown, "Years", printfText("%d", years)},
+             {TaxRateShown, "Tax Rate", percent(t)},
+             {Worth, "Worth", money(worth)},
+             {InflationRateShown, "Inflation Rate", percent(i)},
+             {PurchasingPower, "Today's Purchasing Power", money(purchasingPower)},
+             {RealRate, "Effective Real Rate", percent(realYearly)}}};
+}
+
+} // namespace azodiva
