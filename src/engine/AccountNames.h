@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/FixedText.h"
+#include "model/Scenario.h"
+
+#include <string>
+#include <string_view>
+
+namespace azodiva {
+
+/// Shown where an event names an account that no longer exists (a damaged or hand-made file:
+/// the account dialogs refuse to delete an account an event uses).
+inline constexpr std::string_view kUnknownAccountName = "(missing account)";
+
+/// The name of the account with that identifier, or kUnknownAccountName.
+inline std::string accountNameById(const Scenario& scenario, int accountId) {
+    const int position = findAccountById(scenario, accountId);
+    if (position < 0)
+        return std::string(kUnknownAccountName);
+    return std::string(fieldText(scenario.accountTable.accounts[position].name));
+}
+
+} // namespace azodiva

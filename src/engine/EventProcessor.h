@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/RunContext.h"
+
+namespace azodiva {
+
+/// One simulated year of the event at `eventIndex`: starts it when its start age has come
+/// (a Fundamentals event changes the running rates then and is finished), then applies its
+/// yearly step by type. The deposits, withdrawals, transfers, debts and RMD distributions plug
+/// their yearly effects into that step.
+void processEventYear(RunContext& run, int eventIndex);
+
+/// The yearly revaluation of one started event's own value (bought property and assets); the
+/// year end calls it for every started event after the accounts have grown. No event type
+/// revalues itself yet: the debt events bring theirs.
+void revalueEvent(RunContext& run, Event& event);
+
+} // namespace azodiva

@@ -1,0 +1,236 @@
+#include "engine/ResultsStream.h"
+
+#include "engine/MoneyText.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+namespace azodiva {
+
+namespace {
+
+// Year summary columns print a value of magnitude below 1 as 0.
+float shownValue(float value) {
+    return std::fabs(value) < 1.0f ? 0.0f : value;
+}
+
+} // namespace
+
+ResultsStream::ResultsStream() : m_descriptionFile(*this) {
+    m_tables.firstLineOfAge.fill(-1);
+}
+
+void ResultsStream::beginRun(RunMode mode, const RunOutputs& outputs, bool eventsOnly) {
+    finishRun();
+    m_mode = mode;
+    m_outputs = outputs;
+    m_eventsOnly = eventsOnly;
+    m_exportSeparator = outputs.exportSeparator;
+
+    ResultTables& t = m_tables;
+    t.years = {};
+    t.yearCount = 0;
+    t.accountValues = {};
+    t.ages = {};
+    t.accountNames = {};
+    t.accountCount = 0;
+    if (mode == RunMode::Screen && outputs.resultsList) {
+        outputs.resultsList->clear();
+        t.firstLineOfAge.fill(-1);
+        t.lineTags.fill(-1);
+        t.rowCount = 0;
+    }
+    updateTextOn();
+}
+
+void ResultsStream::updateTextOn() {
+    if (m_eventsOnly)
+        m_textOn = false;
+    else if (m_mode == RunMode::Screen)
+        m_textOn = m_outputs.resultsList != nullptr;
+    else
+        m_textOn = m_resultsFile.isOpen();
+}
+
+bool ResultsStream::openResultsDestination(RunEnvironment& env) {
+    if (m_mode == RunMode::Save) {
+        if (m_outputs.resultsText) {
+            m_resultsFile.attach(*m_outputs.resultsText);
+        } else {
+            FileDialogRequest request;
+            request.kind = FileDialogRequest::Kind::Save;
+            request.title = "Save Results To A File";
+            request.filters = {{"Result Files (*.SCH)", "*.SCH"}};
+            request.defaultExtension = "sch";
+            request.confirmOverwrite = true;
+            const auto path = env.fileChooser.choose(request);
+            if (!path)
+                return false;
+            if (!m_resultsFile.open(*path)) {
+                env.prompter.error("Cannot open " + path->string(), "FILE ERROR");
+                return false;
+            }
+        }
+    } else if (m_mode == RunMode::Print) {
+        if (!m_resultsFile.open(env.workDir.file(kPrintCopy))) {
+            env.prompter.error("Cannot open temporary print file", "FILE ERROR");
+            return false;
+        }
+    }
+    updateTextOn();
+
+    if (!m_eventsOnly && m_outputs.workingFiles &&
+        !m_plotFile.open(env.workDir.file(PlotFile::kFileName))) {
+        env.prompter.error("Cannot open plot file.", "FILE ERROR");
+        return false;
+    }
+    if (!m_eventsOnly && m_outputs.exportStream)
+        m_exportFile.attach(*m_outputs.exportStream);
+    return true;
+}
+
+void ResultsStream::openLineFiles(RunEnvironment& env) {
+    if (!m_outputs.workingFiles)
+        return;
+    struct LineFile {
+        TextFile& file;
+        std::string_view name;
+        std::string_view shownName;
+    };
+    // The outgoing file has always been reported under its old name.
+    const LineFile files[] = {{m_bigFile, kBigFile, kBigFile},
+                              {m_outFile, kOutFile, "iofile.tmp"},
+                              {m_inFile, kInFile, kInFile}};
+    for (const LineFile& f : files) {
+        if (!f.file.open(env.workDir.file(f.name)))
+            env.prompter.error("Cannot open temporary print file -- " + std::string(f.shownName),
+                               "FILE ERROR");
+    }
+}
+
+void ResultsStream::finishRun() {
+    m_resultsFile.close();
+    for (TextFile* file : {&m_bigFile, &m_inFile, &m_outFile}) {
+        file->write("Dooone\n");
+        file->close();
+    }
+    m_plotFile.close();
+    m_exportFile.close();
+    m_textOn = false;
+}
+
+void ResultsStream::addResultLine(std::string_view text, int tag) {
+    if (!m_textOn)
+        return;
+    const bool marker = text.starts_with("??");
+    const bool inRange = m_currentAge >= m_startAge;
+    if (m_mode != RunMode::Screen) {
+        if (marker)
+            m_resultsFile.write("\n\n");
+        if (inRange) {
+            m_resultsFile.write(text);
+            m_resultsFile.write("\n");
+        }
+        return;
+    }
+    if (marker || !inRange || text.find("------") != std::string_view::npos)
+        return;
+    ResultTables& t = m_tables;
+    if (text.substr(0, 4).find('.') != std::string_view::npos) {
+        const int age = wholeAge(m_currentAge);
+        if (age >= 0 && age <= kMaxAge)
+            t.firstLineOfAge[static_cast<std::size_t>(age)] = t.rowCount;
+    }
+    if (t.rowCount < kMaxTaggedRows)
+        t.lineTags[static_cast<std::size_t>(t.rowCount)] = tag;
+    ++t.rowCount;
+    m_outputs.resultsList->addRow(text, tag);
+}
+
+void ResultsStream::printLine(int tag, const char* format, ...) {
+    if (!m_textOn)
+        return;
+    char buffer[512];
+    std::va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (length < 0)
+        return;
+    // Longer than any line the run writes: it is cut rather than lost.
+    const std::size_t size = std::min(static_cast<std::size_t>(length), sizeof buffer - 1);
+    addResultLine({buffer, size}, tag);
+}
+
+int ResultsStream::DescriptionFile::addDescriptionLine(std::string_view text) {
+    m_stream.m_resultsFile.write(text);
+    m_stream.m_resultsFile.write("\n");
+    return 0;
+}
+
+void ResultsStream::writeFlow(TextFile& file, float age, std::string_view name, float amount) {
+    file.print("%5.1f\t%.*s\t%13.2f\n", age, static_cast<int>(name.size()), name.data(), amount);
+}
+
+void ResultsStream::writeBigRecord(float age, std::string_view name, int code, float amount) {
+    m_bigFile.print("%5.1f\t%.*s\t%d\t%13.2f\n", age, static_cast<int>(name.size()), name.data(),
+                    code, amount);
+}
+
+void ResultsStream::writeSummaryLine(float age, const std::array<float, 7>& columns) {
+    if (!m_textOn)
+        return;
+    std::string text[7];
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        text[i] = money(shownValue(columns[i]));
+    printLine(-1, "%-5.1f\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s", age, text[0].c_str(),
+              text[1].c_str(), text[2].c_str(), text[3].c_str(), text[4].c_str(), text[5].c_str(),
+              text[6].c_str());
+}
+
+void ResultsStream::writeYearTotals(const SimulationState& state, bool inPlotWindow) {
+    if (state.currentAge < state.scenarioStartAge)
+        return;
+    const YearTallies& t = state.tallies;
+    const float depreciation = std::fabs(t.depreciation);
+    const float outgoingBeforeClosing =
+        depreciation + t.withdrawals + t.taxes + t.interestPaid + t.penalties;
+    YearFlows totals{};
+    totals.totalIncoming = t.totalIncoming;
+    totals.deposits = t.deposits;
+    totals.taxableInterest = t.taxableInterest;
+    totals.nonTaxableInterest = t.nonTaxableInterest;
+    totals.totalOutgoing = outgoingBeforeClosing + t.closingCosts;
+    totals.withdrawals = t.withdrawals;
+    totals.taxes = t.taxes;
+    totals.interestPaid = t.interestPaid;
+    totals.penalties = t.penalties;
+    totals.loansIncoming = t.loans;
+    totals.equityIncoming = t.equitySales;
+    totals.assetSalesIncoming = t.assetSales;
+    totals.loanMortgagePayments = depreciation + t.closingCosts;
+
+    if (inPlotWindow) {
+        const float age = state.currentAge;
+        writeBigRecord(age, "Interest Earned", 2, t.taxableInterest + t.nonTaxableInterest);
+        writeBigRecord(age, "Equity", 2, t.equitySales);
+        writeBigRecord(age, "Appreciation", 2, t.assetSales + t.appreciation);
+        writeBigRecord(age, "Taxes", 6, t.taxes);
+        writeBigRecord(age, "Interest Paid", 6, t.interestPaid);
+        writeBigRecord(age, "Penalties", 6, t.penalties);
+        YearFlows plotted = totals;
+        plotted.assetSalesIncoming = t.assetSales + t.appreciation;
+        // A plan that starts without net worth leaves its closing costs out of the graph.
+        if (state.initialNetWorth <= 0)
+            plotted.totalOutgoing = outgoingBeforeClosing;
+        m_plotFile.writeYearTotals(plotted);
+    }
+
+    if (state.yearIndex < 0 || state.yearIndex >= kMaxYearRecords)
+        return;
+    static_cast<YearFlows&>(m_tables.years[static_cast<std::size_t>(state.yearIndex)]) = totals;
+}
+
+} // namespace azodiva

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/RandomGenerator.h"
+#include "engine/ResultsStream.h"
+#include "engine/SimulationState.h"
+#include "model/Scenario.h"
+
+namespace azodiva {
+
+/// What the parts of a run work on: the Scenario it carries forward, its working state and
+/// switches, its outputs and the program's random generator.
+struct RunContext {
+    Scenario& scenario;
+    SimulationState& state;
+    const RunSwitches& switches;
+    ResultsStream& out;
+    RandomGenerator& random;
+
+    /// Detail lines naming each account money moves through.
+    bool detailOn() const { return switches.detailedResults && out.textOn(); }
+};
+
+/// The last age of the plot window: a window of fewer than three years is widened by one.
+inline int plotWindowLastAge(const PlotAgeWindow& window) {
+    return window.lastAge - window.firstAge + 1 < 3 ? window.lastAge + 1 : window.lastAge;
+}
+
+/// Whether the current year's plot lines and year totals are written.
+inline bool inPlotWindow(const RunContext& run) {
+    const PlotAgeWindow& window = run.switches.plotWindow;
+    if (!window.on)
+        return true;
+    const int age = wholeAge(run.state.currentAge);
+    return age >= window.firstAge && age <= plotWindowLastAge(window);
+}
+
+} // namespace azodiva

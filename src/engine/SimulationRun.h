@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/RandomGenerator.h"
+#include "engine/ResultsStream.h"
+#include "engine/RunContext.h"
+#include "engine/SimulationState.h"
+#include "model/Scenario.h"
+
+namespace azodiva {
+
+/// Carries a Scenario forward one year at a time from its start age to its end age and writes
+/// what happens through its ResultsStream. The run writes its working fields back into the
+/// Scenario (balances and rates, drawn-rate statistics, first withdrawal ages, event working
+/// fields, the start age with today's birthday fraction) and leaves the events sorted by type
+/// and the accounts by access order. Every run resets all of them first.
+class SimulationRun {
+public:
+    SimulationRun(Scenario& scenario, RandomGenerator& random, RunEnvironment environment);
+
+    RunSwitches& switches() { return m_switches; }
+    const RunSwitches& switches() const { return m_switches; }
+    RunOutputs& outputs() { return m_outputs; }
+
+    /// One run in `mode`. Returns 1 when it completed, 0 when the results destination could not
+    /// be opened (reported), the save dialog was cancelled, or the events-only switch stopped it.
+    int runSimulation(RunMode mode);
+
+    const ResultsStream& results() const { return m_out; }
+    const SimulationState& state() const { return m_state; }
+
+private:
+    RunContext context() { return {m_scenario, m_state, m_switches, m_out, m_random}; }
+    void resetRun();
+    bool prepareRun(RunMode mode);
+    void resetEventWorkingFields();
+    void writeInitialRates();
+    void fixLoopAges();
+    void prepareYears();
+    void simulateYear();
+    void startAccounts();
+    void resetAccounts();
+    float shownAge() const;
+    float netWorth() const;
+    void writeStartOfYear(float age);
+    void writeYearLine(float age, int hyphensBefore, int hyphensAfter);
+    void finishRun();
+
+    Scenario& m_scenario;
+    RandomGenerator& m_random;
+    RunEnvironment m_env;
+    RunSwitches m_switches;
+    RunOutputs m_outputs;
+    SimulationState m_state;
+    ResultsStream m_out;
+};
+
+} // namespace azodiva

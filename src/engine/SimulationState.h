@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/YearTallies.h"
+#include "model/ScenarioBlocks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace azodiva {
+
+/// Where the results text of a run goes.
+enum class RunMode {
+    Screen = 0, ///< the results list
+    Save = 1,   ///< a results file the user chooses
+    Print = 2,  ///< the print copy "ptmpsch.dat"
+};
+
+/// The graphs' age range: plot lines only for the ages from `firstAge` to `lastAge`.
+struct PlotAgeWindow {
+    bool on = false;
+    int firstAge = 0;
+    int lastAge = 0;
+};
+
+/// The switches a run reads; all off unless said otherwise.
+struct RunSwitches {
+    /// Write the mode's header and the event descriptions, then stop before the years.
+    bool eventsOnly = false;
+    /// Leave out the "??" marker line after the header (the save command).
+    bool noSectionMarker = false;
+    bool detailedResults = false;
+    bool showAccounts = false;
+    bool accountRandomRates = false;
+    bool groupRandomRates = false;
+    /// The "Summary:" block every year, also without detailed results.
+    bool summaryInResults = false;
+    PlotAgeWindow plotWindow;
+    /// The first line of the plot file: the kind of graph being shown.
+    int graphKind = 1;
+};
+
+/// A warning of the closing block, with the age at which it was first raised.
+struct RedFlag {
+    bool set = false;
+    float age = 0;
+
+    void raise(float atAge) {
+        if (!set) {
+            set = true;
+            age = atAge;
+        }
+    }
+};
+
+/// The red flags of a run; each keeps its first occurrence.
+struct RedFlags {
+    RedFlag penaltyPaid;
+    RedFlag liquidAccountsDepleted;
+    RedFlag withdrawalAccountDepleted;
+    RedFlag rmdAccountsDepleted;
+    RedFlag netWorthNegative;
+    /// Transfers that lacked funds, and the age of the first.
+    int transfersNotCompleted = 0;
+    float transfersAge = 0;
+    /// A funded retirement account saw no withdrawal by age 72.
+    bool retirementWithdrawalDue = false;
+
+    bool any() const {
+        return penaltyPaid.set || liquidAccountsDepleted.set || withdrawalAccountDepleted.set ||
+               rmdAccountsDepleted.set || netWorthNegative.set || transfersNotCompleted > 0 ||
+               retirementWithdrawalDue;
+    }
+};
+
+/// Whether random rates fell short of the set rates in the year just simulated; read by the
+/// next year's smart withdrawals.
+struct SmartWithdrawalState {
+    int trigger = 0;
+    float rateShortfall = 0; ///< percentage points
+    int shortfallYears = 0;  ///< consecutive years of shortfall
+};
+
+/// The groups' random rates of the year and the statistics of their draws.
+struct GroupRates {
+    static constexpr float kNoRate = -1000;
+    std::array<float, kMaxGroups> rate{};
+    std::array<bool, kMaxGroups> reported{};
+    std::array<int, kMaxGroups> drawCount{};
+    std::array<float, kMaxGroups> drawSum{};
+    std::array<float, kMaxGroups> lowest{};
+    std::array<float, kMaxGroups> highest{};
+};
+
+/// The working values of one run, all reset at its start.
+struct SimulationState {
+    float currentAge = 0;
+    /// The whole part of the Scenario's start age: money moves from this age on.
+    float scenarioStartAge = 0;
+    float yearFraction = 1;
+    float loopStartAge = 0;
+    float loopEndAge = 0;
+    /// Counts the year records; -1 before the first year.
+    int yearIndex = -1;
+    /// The sum of the balances of each AccountType, by type code.
+    std::array<float, kAccountTypeCount> typeTotal{};
+    float liabilities = 0;
+    float currentTaxRate = 0;
+    float currentInflationRate = 0;
+    /// The Asset accounts' balances at the start of the current year.
+    float assetSubtotal = 0;
+    float netWorth = 0;
+    float initialNetWorth = 0;
+    YearTallies tallies;
+    RedFlags flags;
+    SmartWithdrawalState smart;
+    GroupRates groups;
+    /// Each account's share of an asset-allocation withdrawal, by position.
+    std::array<float, kMaxAccounts> allocationShares{};
+};
+
+/// The whole part of an age, toward zero. Ages that no plan holds (beyond +-1000, or not a
+/// number) from a damaged file are pinned, so they never overflow the conversion.
+inline int wholeAge(float age) {
+    if (std::isnan(age))
+        return 0;
+    return static_cast<int>(std::clamp(age, -1000.0f, 1000.0f));
+}
+
+inline bool isValidAccountType(int type) {
+    return type >= 0 && type < kAccountTypeCount;
+}
+
+/// Investment, Tax Free and Retirement Savings: the accounts money is drawn from.
+inline bool isSavingsAccount(int type) {
+    return type == InvestmentSavings || type == TaxFreeSavings || type == RetirementSavings;
+}
+
+/// Adds to the type total of an account type; a type code no plan holds has no total.
+inline void addToTypeTotal(SimulationState& state, int type, float amount) {
+    if (isValidAccountType(type))
+        state.typeTotal[static_cast<std::size_t>(type)] += amount;
+}
+
+} // namespace azodiva

@@ -1,0 +1,68 @@
+#include "engine/RandomGenerator.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <set>
+
+namespace azodiva {
+namespace {
+
+// Worked by hand: seed 1 gives the state 22695478; each draw multiplies by 22695477, adds 1 and
+// keeps the high 32 bits without the top bit.
+TEST(RandomGenerator, SeededSequenceFollowsTheGenerator) {
+    RandomGenerator generator(1);
+    EXPECT_EQ(generator.state(), 22695478u);
+    EXPECT_EQ(generator.next(), 119927);
+    EXPECT_EQ(generator.next(), 950081144);
+    EXPECT_EQ(generator.next(), 759785117);
+}
+
+TEST(RandomGenerator, ReseedingRepeatsTheSequence) {
+    RandomGenerator a(1709651229);
+    RandomGenerator b(1709651229);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(a.next(), b.next());
+    b.seed(1709651229);
+    RandomGenerator c(1709651229);
+    EXPECT_EQ(b.next(), c.next());
+}
+
+TEST(RandomGenerator, DrawsRatesInWholePointsFromTheMinimum) {
+    struct Case {
+        float minimum;
+        float maximum;
+        std::set<float> possible;
+    };
+    const Case cases[] = {
+        {5, 5, {5}},
+        {4, 6.9f, {4, 5, 6}},
+        {2.5f, 8, {2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f}},
+        {-3, -1, {-3, -2, -1}},
+        {3, 3.5f, {3}},
+    };
+    RandomGenerator generator(7);
+    for (const Case& c : cases) {
+        std::set<float> seen;
+        for (int i = 0; i < 400; ++i)
+            seen.insert(drawRandomRate(generator, c.minimum, c.maximum));
+        EXPECT_EQ(seen, c.possible) << c.minimum << ".." << c.maximum;
+    }
+}
+
+TEST(RandomGenerator, RangeOfMinusOnePointGivesTheMinimumWithoutADraw) {
+    RandomGenerator generator(3);
+    const auto before = generator.state();
+    EXPECT_EQ(drawRandomRate(generator, 6, 5), 6);
+    EXPECT_EQ(generator.state(), before);
+}
+
+TEST(RandomGenerator, RatesNoPlanHoldsDoNotOverflow) {
+    RandomGenerator generator(3);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(std::isnan(drawRandomRate(generator, nan, 5)));
+    EXPECT_GE(drawRandomRate(generator, -3e38f, 3e38f), -3e38f);
+}
+
+} // namespace
+} // namespace azodiva
