@@ -18,7 +18,9 @@ struct OutputField {
     std::string text;
 };
 
-/// What a calculator's button gives back: the first rejected input, or the output fields.
+/// What a calculator's button gives back: the first rejected input (and no outputs), or the
+/// output fields, with an error only when a step after the calculation failed (a companion
+/// program that could not be started).
 struct CalculatorResult {
     std::optional<FieldError> error;
     std::vector<OutputField> outputs;
