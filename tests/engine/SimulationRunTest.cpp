@@ -101,8 +101,9 @@ TEST_F(SimulationRunTest, FundamentalsChangeTheRatesFromTheirYear) {
     EXPECT_EQ(countLines(rows, "     Tax Rate = 20.00%"), 1);
     EXPECT_EQ(countLines(rows, "     Inflation Rate = 6.00%"), 1);
     for (const auto& row : harness.list.rows()) {
-        if (row.text.starts_with("     "))
+        if (row.text.starts_with("     ")) {
             EXPECT_EQ(row.tag, 0) << row.text; // the event's index
+        }
     }
     const auto& years = harness.run.results().tables().years;
     EXPECT_FLOAT_EQ(years[1].taxes, 52.25f); // 10,450 at 5 % taxed at 10 %
