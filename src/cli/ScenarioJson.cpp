@@ -149,31 +149,34 @@ OrderedJson accountTypeToJson(std::int16_t type) {
     return name;
 }
 
-bool readAccountType(JsonReader& in, const Json& value, const std::string& where,
-                     std::int16_t& type) {
+template <typename Store>
+bool readAccountType(JsonReader& in, const Json& value, const std::string& where, Store store) {
     if (!value.is_string())
-        return in.read(value, where, type);
+        return in.readTo<std::int16_t>(value, where, store);
     for (int code = 0; code < kAccountTypeCount; ++code) {
         if (value.get_ref<const std::string&>() == accountTypeName(code)) {
-            type = static_cast<std::int16_t>(code);
+            store(static_cast<std::int16_t>(code));
             return true;
         }
     }
     return in.fail(where, "unknown account type \"" + value.get<std::string>() + "\"");
 }
 
-template <typename Values> OrderedJson numberList(const Values& values, std::size_t count) {
+/// `count` numbers given by get(i); element by element, as the arrays lie in packed records.
+template <typename Get> OrderedJson numberList(std::size_t count, Get get) {
     OrderedJson list = OrderedJson::array();
     for (std::size_t i = 0; i < count; ++i)
-        list.push_back(jsonNumber(values[i]));
+        list.push_back(jsonNumber(get(i)));
     return list;
 }
 
-template <typename Values>
-bool readNumberList(JsonReader& in, const Json& value, const std::string& where, Values& values) {
-    return in.readList(value, where, std::size(values),
+/// Up to `maxSize` numbers of type T, each handed to set(i, value).
+template <typename T, typename Set>
+bool readNumberList(JsonReader& in, const Json& value, const std::string& where,
+                    std::size_t maxSize, Set set) {
+    return in.readList(value, where, maxSize,
                        [&](std::size_t i, const Json& entry, const std::string& path) {
-                           return in.read(entry, path, values[i]);
+                           return in.readTo<T>(entry, path, [&](T number) { set(i, number); });
                        });
 }
 
@@ -218,11 +221,12 @@ OrderedJson rmdOptionsToJson(const Scenario& scenario) {
         tables.push_back(
             {{"rmdStartAge", extras.rmdStartAge(t + 1)},
              {"rmdTableDescription", jsonText(fieldText(extras.rmdTableDescription[t]))},
-             {"lifeExpectancy", numberList(extras.lifeExpectancy[t], used)}});
+             {"lifeExpectancy",
+              numberList(used, [&](std::size_t i) { return extras.lifeExpectancy[t][i]; })}});
     }
-    return {{"rmdWithdrawalMethod", scenario.accountTable.rmdWithdrawalMethod},
+    return {{"rmdWithdrawalMethod", jsonNumber(scenario.accountTable.rmdWithdrawalMethod)},
             {"rmdPenaltyRate", jsonNumber(extras.rmdPenaltyRate)},
-            {"rmdTransferAccountId", extras.rmdTransferAccountId},
+            {"rmdTransferAccountId", jsonNumber(extras.rmdTransferAccountId)},
             {"tables", std::move(tables)}};
 }
 
@@ -250,15 +254,16 @@ OrderedJson budgetsToJson(const BudgetTable& table) {
 OrderedJson titlesToJson(const ReportTitles& titles) {
     OrderedJson list = OrderedJson::array();
     for (int t = 0; t < 3; ++t)
-        list.push_back(
-            {{"title", jsonText(fieldText(titles.title[t]))}, {"useTitle", titles.useTitle[t]}});
+        list.push_back({{"title", jsonText(fieldText(titles.title[t]))},
+                        {"useTitle", jsonNumber(titles.useTitle[t])}});
     return list;
 }
 
 OrderedJson preferencesToJson(const Preferences& preferences) {
     OrderedJson out;
     putNumbers<Preferences>(out, preferences, kPreferenceFields);
-    out["reportMargins"] = numberList(preferences.reportMargins, 4);
+    out["reportMargins"] =
+        numberList(4, [&](std::size_t i) { return preferences.reportMargins[i]; });
     return out;
 }
 
@@ -344,7 +349,8 @@ private:
                 if (key == "accessOrder")
                     return m_in.readText(member, path, account.accessOrder);
                 if (key == "accountType")
-                    return readAccountType(m_in, member, path, account.accountType);
+                    return readAccountType(m_in, member, path,
+                                           [&](std::int16_t type) { account.accountType = type; });
                 if (findField<SlotData>(kSlotFields, key))
                     return m_in.readField<SlotData>(kSlotFields, key, member, path, entry.slot);
                 entry.hasId |= key == "accountId";
@@ -437,9 +443,11 @@ private:
                         if (key == "groupName")
                             return m_in.readText(member, path, groups.groupName[g]);
                         if (key == "groupMinRate")
-                            return m_in.read(member, path, groups.groupMinRate[g]);
+                            return m_in.readTo<float>(
+                                member, path, [&](float rate) { groups.groupMinRate[g] = rate; });
                         if (key == "groupMaxRate")
-                            return m_in.read(member, path, groups.groupMaxRate[g]);
+                            return m_in.readTo<float>(
+                                member, path, [&](float rate) { groups.groupMaxRate[g] = rate; });
                         return m_in.fail(path, "unknown field");
                     });
             });
@@ -461,11 +469,15 @@ private:
             value, "rmdOptions",
             [&](const std::string& key, const Json& member, const std::string& path) {
                 if (key == "rmdWithdrawalMethod")
-                    return m_in.read(member, path, m_scenario.accountTable.rmdWithdrawalMethod);
+                    return m_in.readTo<std::int16_t>(member, path, [&](std::int16_t method) {
+                        m_scenario.accountTable.rmdWithdrawalMethod = method;
+                    });
                 if (key == "rmdPenaltyRate")
-                    return m_in.read(member, path, extras.rmdPenaltyRate);
+                    return m_in.readTo<float>(member, path,
+                                              [&](float rate) { extras.rmdPenaltyRate = rate; });
                 if (key == "rmdTransferAccountId")
-                    return m_in.read(member, path, extras.rmdTransferAccountId);
+                    return m_in.readTo<std::int16_t>(
+                        member, path, [&](std::int16_t id) { extras.rmdTransferAccountId = id; });
                 if (key == "tables")
                     return readRmdTables(member, path);
                 return m_in.fail(path, "unknown field");
@@ -490,7 +502,9 @@ private:
                         if (key == "rmdTableDescription")
                             return m_in.readText(member, at, extras.rmdTableDescription[t]);
                         if (key == "lifeExpectancy")
-                            return readNumberList(m_in, member, at, extras.lifeExpectancy[t]);
+                            return readNumberList<float>(
+                                m_in, member, at, kLifeExpectancyAges,
+                                [&](std::size_t i, float v) { extras.lifeExpectancy[t][i] = v; });
                         return m_in.fail(at, "unknown field");
                     });
             });
@@ -544,7 +558,8 @@ private:
                         if (key == "title")
                             return m_in.readText(member, path, titles.title[t]);
                         if (key == "useTitle")
-                            return m_in.read(member, path, titles.useTitle[t]);
+                            return m_in.readTo<std::int16_t>(
+                                member, path, [&](std::int16_t use) { titles.useTitle[t] = use; });
                         return m_in.fail(path, "unknown field");
                     });
             });
@@ -556,7 +571,9 @@ private:
             value, "preferences",
             [&](const std::string& key, const Json& member, const std::string& path) {
                 if (key == "reportMargins")
-                    return readNumberList(m_in, member, path, preferences.reportMargins);
+                    return readNumberList<std::int32_t>(
+                        m_in, member, path, 4,
+                        [&](std::size_t i, std::int32_t v) { preferences.reportMargins[i] = v; });
                 return m_in.readField<Preferences>(kPreferenceFields, key, member, path,
                                                    preferences);
             });
@@ -584,7 +601,7 @@ nlohmann::ordered_json scenarioToJson(const Scenario& scenario) {
     OrderedJson initial;
     putNumbers<InitialValues>(initial, scenario.initial, kInitialFields);
     out["initialValues"] = std::move(initial);
-    out["nextAccountId"] = scenario.accountTable.nextAccountId;
+    out["nextAccountId"] = jsonNumber(scenario.accountTable.nextAccountId);
     out["accounts"] = accountsToJson(scenario);
     out["groups"] = groupsToJson(scenario.groups);
     OrderedJson events = OrderedJson::array();

@@ -164,12 +164,12 @@ OrderedJson typeToJson(std::int16_t type) {
     return type;
 }
 
-bool readType(JsonReader& in, const Json& value, const std::string& where, std::int16_t& type) {
+bool readType(JsonReader& in, const Json& value, const std::string& where, Event& event) {
     if (!value.is_string())
-        return in.read(value, where, type);
+        return in.readTo<std::int16_t>(value, where, [&](std::int16_t type) { event.type = type; });
     for (const TypeName& entry : kTypeNames) {
         if (value.get_ref<const std::string&>() == entry.name) {
-            type = entry.type;
+            event.type = entry.type;
             return true;
         }
     }
@@ -203,10 +203,11 @@ void completeReferences(std::span<const Field> fields, const std::set<std::strin
         if (!findField(fields, reference.idKey))
             continue;
         if (!given.contains(reference.idKey))
-            event.*reference.id = -1;
+            storeField<std::int16_t>(event, reference.id, -1);
         if (reference.markerKey && findField(fields, reference.markerKey) &&
             !given.contains(reference.markerKey))
-            event.*reference.marker = event.*reference.id >= 0 ? kAccountSetMarker : 0;
+            storeField<std::int16_t>(event, reference.marker,
+                                     loadField(event, reference.id) >= 0 ? kAccountSetMarker : 0);
     }
 }
 
@@ -227,7 +228,7 @@ bool readEvent(JsonReader& in, const Json& value, const std::string& where, Even
     const auto type = value.find("type");
     if (type == value.end())
         return in.fail(where, "an event needs a \"type\"");
-    if (!readType(in, *type, where + ".type", event.type))
+    if (!readType(in, *type, where + ".type", event))
         return false;
     const bool creditCard = holds(value, "creditCardMarker", kCreditCardMarker);
     const bool budgetWithdrawal = holds(value, "budgetWithdrawal", 1);
@@ -245,7 +246,7 @@ bool readEvent(JsonReader& in, const Json& value, const std::string& where, Even
             if (key == "description")
                 return in.readText(member, path, event.description);
             if (key == "startAge")
-                return in.read(member, path, event.startAge);
+                return in.readTo<float>(member, path, [&](float age) { event.startAge = age; });
             if (!findField(fields, key))
                 return in.fail(path, "not a field of a " + kind + " event");
             return in.readField(fields, key, member, path, event);

@@ -7,6 +7,7 @@
 #include "model/FixedText.h"
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -26,6 +27,17 @@ template <typename Record> struct NumberField {
     std::variant<float Record::*, std::int16_t Record::*, std::int32_t Record::*> member;
 };
 
+// The records are packed, so a field reached through a member pointer may be misaligned; it is
+// copied as bytes rather than read or bound as a plain reference.
+template <typename T, typename Record> T loadField(const Record& record, T Record::*member) {
+    T value;
+    std::memcpy(&value, &(record.*member), sizeof value);
+    return value;
+}
+template <typename T, typename Record> void storeField(Record& record, T Record::*member, T value) {
+    std::memcpy(&(record.*member), &value, sizeof value);
+}
+
 /// A float as the shortest number that reads back as the same float (null for NaN or infinity,
 /// which JSON cannot hold).
 OrderedJson jsonNumber(float value);
@@ -38,7 +50,8 @@ template <typename Record>
 void putNumbers(OrderedJson& out, const Record& record,
                 std::span<const NumberField<Record>> fields) {
     for (const NumberField<Record>& field : fields)
-        std::visit([&](auto member) { out[field.key] = jsonNumber(record.*member); }, field.member);
+        std::visit([&](auto member) { out[field.key] = jsonNumber(loadField(record, member)); },
+                   field.member);
 }
 
 template <typename Record>
@@ -67,6 +80,16 @@ public:
     }
     bool read(const Json& value, const std::string& where, std::int32_t& out) {
         return readWhole(value, where, out);
+    }
+    /// Reads a T and hands it to store(value). A field of a packed record cannot be bound to a
+    /// reference, so it is assigned by the caller's code.
+    template <typename T, typename Store>
+    bool readTo(const Json& value, const std::string& where, Store store) {
+        T number{};
+        if (!read(value, where, number))
+            return false;
+        store(number);
+        return true;
     }
     /// A whole number in [min, max].
     bool readIndex(const Json& value, const std::string& where, int min, int max, int& out) {
@@ -117,8 +140,15 @@ public:
         const NumberField<Record>* field = findField(fields, key);
         if (!field)
             return fail(where, "unknown field");
-        return std::visit([&](auto member) { return read(value, where, record.*member); },
-                          field->member);
+        return std::visit(
+            [&](auto member) {
+                auto number = loadField(record, member);
+                if (!read(value, where, number))
+                    return false;
+                storeField(record, member, number);
+                return true;
+            },
+            field->member);
     }
 
     /// An object made only of the record's number fields.

@@ -113,9 +113,10 @@ Lines budgetSummaryLines(const Event& event) {
 }
 
 Lines rmdDistributionLines(Scenario& scenario, const Event& event) {
-    std::int16_t& method = scenario.accountTable.rmdWithdrawalMethod;
-    if (method < 1 || method > 3)
-        method = 3;
+    if (scenario.accountTable.rmdWithdrawalMethod < 1 ||
+        scenario.accountTable.rmdWithdrawalMethod > 3)
+        scenario.accountTable.rmdWithdrawalMethod = 3;
+    const int method = scenario.accountTable.rmdWithdrawalMethod;
     return {printed("%5.1f %s", event.startAge, description(event).c_str()),
             std::string(kIndent) + "The funds will be transferred from the selected accounts " +
                 sharingText(method),

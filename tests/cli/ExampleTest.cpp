@@ -7,6 +7,12 @@
 namespace azodiva {
 namespace {
 
+/// The value of a field of a packed record. gtest binds references to what it compares, and
+/// such a field may lie at a misaligned address.
+template <typename T> T valueOf(T field) {
+    return field;
+}
+
 /// The example plan as the later demonstrations and golden tests read it.
 class ExamplePlan : public ::testing::Test {
 protected:
@@ -25,21 +31,21 @@ TEST_F(ExamplePlan, TotalsAreThoseTheInitialValuesDialogDerives) {
     recomputeInitialTotals(*derived);
     const InitialValues& a = plan.initial;
     const InitialValues& b = derived->initial;
-    EXPECT_EQ(a.initialInvestment, b.initialInvestment);
-    EXPECT_EQ(a.initialTaxFree, b.initialTaxFree);
-    EXPECT_EQ(a.initialRetirement, b.initialRetirement);
-    EXPECT_EQ(a.initialEquity, b.initialEquity);
-    EXPECT_EQ(a.initialAssets, b.initialAssets);
-    EXPECT_EQ(a.investmentRate, b.investmentRate);
-    EXPECT_EQ(a.taxFreeRate, b.taxFreeRate);
-    EXPECT_EQ(a.retirementRate, b.retirementRate);
-    EXPECT_EQ(a.equityAppreciationRate, b.equityAppreciationRate);
-    EXPECT_EQ(a.assetDepreciationRate, b.assetDepreciationRate);
+    EXPECT_EQ(valueOf(a.initialInvestment), valueOf(b.initialInvestment));
+    EXPECT_EQ(valueOf(a.initialTaxFree), valueOf(b.initialTaxFree));
+    EXPECT_EQ(valueOf(a.initialRetirement), valueOf(b.initialRetirement));
+    EXPECT_EQ(valueOf(a.initialEquity), valueOf(b.initialEquity));
+    EXPECT_EQ(valueOf(a.initialAssets), valueOf(b.initialAssets));
+    EXPECT_EQ(valueOf(a.investmentRate), valueOf(b.investmentRate));
+    EXPECT_EQ(valueOf(a.taxFreeRate), valueOf(b.taxFreeRate));
+    EXPECT_EQ(valueOf(a.retirementRate), valueOf(b.retirementRate));
+    EXPECT_EQ(valueOf(a.equityAppreciationRate), valueOf(b.equityAppreciationRate));
+    EXPECT_EQ(valueOf(a.assetDepreciationRate), valueOf(b.assetDepreciationRate));
     for (int i = 0; i < plan.accountCount(); ++i) {
-        EXPECT_EQ(plan.accountTable.accounts[i].currentAmount,
-                  derived->accountTable.accounts[i].currentAmount);
-        EXPECT_EQ(plan.accountTable.accounts[i].currentRate,
-                  derived->accountTable.accounts[i].currentRate);
+        EXPECT_EQ(valueOf(plan.accountTable.accounts[i].currentAmount),
+                  valueOf(derived->accountTable.accounts[i].currentAmount));
+        EXPECT_EQ(valueOf(plan.accountTable.accounts[i].currentRate),
+                  valueOf(derived->accountTable.accounts[i].currentRate));
     }
 }
 
@@ -51,18 +57,19 @@ TEST_F(ExamplePlan, EventsAreConsistentWithTheirDialogsAndAccounts) {
         const Event& e = plan.events[i];
         const bool loan = e.type == Loan && !e.isCreditCard();
         if (loan || e.type == Mortgage) {
-            EXPECT_EQ(e.monthlyPayment, levelPayment(e.amount - e.downPayment,
-                                                     monthlyRateOf(e.loanRate), e.years * 12))
+            EXPECT_EQ(
+                valueOf(e.monthlyPayment),
+                levelPayment(e.amount - e.downPayment, monthlyRateOf(e.loanRate), e.years * 12))
                 << i;
             EXPECT_TRUE(!e.namesPaymentAccount() || names(e.paymentAccountId)) << i;
         }
         if (loan) {
             ASSERT_TRUE(names(e.accountId)) << i;
-            EXPECT_EQ(e.appreciationRate,
-                      plan.accountTable.accounts[findAccountById(plan, e.accountId)].rate);
+            EXPECT_EQ(valueOf(e.appreciationRate),
+                      valueOf(plan.accountTable.accounts[findAccountById(plan, e.accountId)].rate));
         }
         if (e.isCreditCard()) {
-            EXPECT_EQ(e.payoffYears, e.payoffMonths / 12) << i;
+            EXPECT_EQ(valueOf(e.payoffYears), e.payoffMonths / 12) << i;
         }
         if (e.type == Withdrawal || e.type == Deposit || e.type == Transfer ||
             e.type == Fundamentals || e.isCreditCard()) {
@@ -74,10 +81,10 @@ TEST_F(ExamplePlan, EventsAreConsistentWithTheirDialogsAndAccounts) {
             float total = 0;
             for (int item = 0; item < budget.itemCount; ++item)
                 total += budget.itemYearlyAmount[item];
-            EXPECT_EQ(budget.yearlyTotal, total);
-            EXPECT_EQ(e.amount, budget.yearlyTotal);
-            EXPECT_EQ(budget.budgetActive, 1);
-            EXPECT_EQ(e.accountId, budget.withdrawAccountId);
+            EXPECT_EQ(valueOf(budget.yearlyTotal), total);
+            EXPECT_EQ(valueOf(e.amount), valueOf(budget.yearlyTotal));
+            EXPECT_EQ(valueOf(budget.budgetActive), 1);
+            EXPECT_EQ(valueOf(e.accountId), valueOf(budget.withdrawAccountId));
         }
     }
     EXPECT_TRUE(names(plan.extras.rmdTransferAccountId));

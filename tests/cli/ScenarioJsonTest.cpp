@@ -13,6 +13,12 @@
 namespace azodiva {
 namespace {
 
+/// The value of a field of a packed record. gtest binds references to what it compares, and
+/// such a field may lie at a misaligned address.
+template <typename T> T valueOf(T field) {
+    return field;
+}
+
 using Json = nlohmann::json;
 
 std::unique_ptr<Scenario> built(const std::string& json) {
@@ -29,20 +35,20 @@ TEST(ScenarioJson, AccountIdsAndSlotsLeftOutAreAssigned) {
         {"name": "C", "accountId": 2, "penaltyAge": 62, "rmdTableCode": 20},
         {"name": "D", "initialAmount": 100, "rate": 4}]})");
     const AccountTable& table = s->accountTable;
-    ASSERT_EQ(table.accountCount, 4);
+    ASSERT_EQ(valueOf(table.accountCount), 4);
     // Ids follow the highest one given; a slot already taken goes to the next free one.
     const int ids[] = {5, 6, 2, 7};
     const int slots[] = {1, 2, 3, 4};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(table.accounts[i].accountId, ids[i]) << i;
-        EXPECT_EQ(table.accounts[i].slot, slots[i]) << i;
+        EXPECT_EQ(valueOf(table.accounts[i].accountId), ids[i]) << i;
+        EXPECT_EQ(valueOf(table.accounts[i].slot), slots[i]) << i;
     }
-    EXPECT_EQ(table.nextAccountId, 8);
-    EXPECT_EQ(s->extras.penaltyAge[3], 62);
-    EXPECT_EQ(s->extras.rmdTableCode[3], 20);
-    EXPECT_EQ(s->extras.penaltyAge[1], 59);
-    EXPECT_EQ(table.accounts[3].currentAmount, 100);
-    EXPECT_EQ(table.accounts[3].currentRate, 4);
+    EXPECT_EQ(valueOf(table.nextAccountId), 8);
+    EXPECT_EQ(valueOf(s->extras.penaltyAge[3]), 62);
+    EXPECT_EQ(valueOf(s->extras.rmdTableCode[3]), 20);
+    EXPECT_EQ(valueOf(s->extras.penaltyAge[1]), 59);
+    EXPECT_EQ(valueOf(table.accounts[3].currentAmount), 100);
+    EXPECT_EQ(valueOf(table.accounts[3].currentRate), 4);
 
     bool slotTaken[kMaxAccounts] = {};
     for (const Account& account : table.accounts) {
@@ -60,17 +66,17 @@ TEST(ScenarioJson, EventReferencesLeftOutNameNoAccount) {
         {"type": "Mortgage", "equityDownPayment": 1}]})");
     ASSERT_EQ(s->eventsInUse, 5);
     const Event* e = s->events;
-    EXPECT_EQ(e[0].accountId, -1);
-    EXPECT_EQ(e[1].accountId, 3);
-    EXPECT_EQ(e[1].accountSet, kAccountSetMarker);
-    EXPECT_EQ(e[2].accountId, -1);
-    EXPECT_EQ(e[2].paymentAccountId, 1);
-    EXPECT_EQ(e[2].paymentAccountSet, 0);
-    EXPECT_EQ(e[3].fromAccountId, -1);
-    EXPECT_EQ(e[4].equityDownPayment, 1);
-    EXPECT_EQ(e[4].paymentAccountId, -1);
-    EXPECT_EQ(e[4].paymentAccountSet, 0);
-    EXPECT_EQ(s->events[5].type, FreeEvent);
+    EXPECT_EQ(valueOf(e[0].accountId), -1);
+    EXPECT_EQ(valueOf(e[1].accountId), 3);
+    EXPECT_EQ(valueOf(e[1].accountSet), kAccountSetMarker);
+    EXPECT_EQ(valueOf(e[2].accountId), -1);
+    EXPECT_EQ(valueOf(e[2].paymentAccountId), 1);
+    EXPECT_EQ(valueOf(e[2].paymentAccountSet), 0);
+    EXPECT_EQ(valueOf(e[3].fromAccountId), -1);
+    EXPECT_EQ(valueOf(e[4].equityDownPayment), 1);
+    EXPECT_EQ(valueOf(e[4].paymentAccountId), -1);
+    EXPECT_EQ(valueOf(e[4].paymentAccountSet), 0);
+    EXPECT_EQ(valueOf(s->events[5].type), FreeEvent);
 }
 
 TEST(ScenarioJson, MarkersChooseTheCreditCardAndBudgetFields) {
@@ -78,9 +84,9 @@ TEST(ScenarioJson, MarkersChooseTheCreditCardAndBudgetFields) {
         {"type": "Loan", "creditCardMarker": -1000, "monthlyPurchases": 50, "payoffYears": 2.5},
         {"type": "Withdrawal", "budgetWithdrawal": 1, "budgetNumber": 2, "workingAmount": 900}]})");
     EXPECT_TRUE(s->events[0].isCreditCard());
-    EXPECT_EQ(s->events[0].monthlyPurchases, 50);
+    EXPECT_EQ(valueOf(s->events[0].monthlyPurchases), 50);
     EXPECT_TRUE(s->events[1].isBudgetWithdrawal());
-    EXPECT_EQ(s->events[1].budgetNumber, 2);
+    EXPECT_EQ(valueOf(s->events[1].budgetNumber), 2);
 
     const Json dumped = scenarioToJson(*s);
     EXPECT_EQ(dumped["events"][0]["creditCardMarker"], -1000);
@@ -99,8 +105,8 @@ TEST(ScenarioJson, MarkersChooseTheCreditCardAndBudgetFields) {
 TEST(ScenarioJson, TypesWithoutANameAreNumbers) {
     auto s = built(R"({"accounts": [{"accountType": 9}],
                        "events": [{"type": 42, "endAge": 60}, {"type": "Free"}]})");
-    EXPECT_EQ(s->accountTable.accounts[0].accountType, 9);
-    EXPECT_EQ(s->events[0].type, 42);
+    EXPECT_EQ(valueOf(s->accountTable.accounts[0].accountType), 9);
+    EXPECT_EQ(valueOf(s->events[0].type), 42);
     const Json dumped = scenarioToJson(*s);
     EXPECT_EQ(dumped["accounts"][0]["accountType"], 9);
     EXPECT_EQ(dumped["events"][0]["type"], 42);
@@ -131,10 +137,10 @@ TEST(ScenarioJson, EveryTextByteAndEveryFloatBitComesBack) {
 
 TEST(ScenarioJson, PreferencesLeftOutAreWhatANewPlanSaves) {
     const auto s = built(R"({"preferences": {"pageOrientation": 2}})");
-    EXPECT_EQ(s->preferences.windowWidth, 600);
-    EXPECT_EQ(s->preferences.reportMargins[2], 500);
-    EXPECT_EQ(s->preferences.pageOrientation, 2);
-    EXPECT_EQ(s->preferences.useDefaultFonts, 1);
+    EXPECT_EQ(valueOf(s->preferences.windowWidth), 600);
+    EXPECT_EQ(valueOf(s->preferences.reportMargins[2]), 500);
+    EXPECT_EQ(valueOf(s->preferences.pageOrientation), 2);
+    EXPECT_EQ(valueOf(s->preferences.useDefaultFonts), 1);
 }
 
 TEST(ScenarioJson, AnyLoadedFileCanBeDumped) {

@@ -12,6 +12,12 @@
 namespace azodiva {
 namespace {
 
+/// The value of a field of a packed record. gtest binds references to what it compares, and
+/// such a field may lie at a misaligned address.
+template <typename T> T valueOf(T field) {
+    return field;
+}
+
 using Lines = std::vector<std::string>;
 
 /// The event list as the Scenario folder keeps it: rows numbered from 0.
@@ -473,12 +479,12 @@ TEST(EventDescriptions, ListLineIsTheRowOfTheFirstLineAndOthersStayUnlisted) {
     ListSink sink;
     describeEvents(*s, sink);
     ASSERT_EQ(sink.lines.size(), 4u);
-    EXPECT_EQ(s->events[0].listLine, 1);
-    EXPECT_EQ(s->events[1].listLine, kNotListed);
-    EXPECT_EQ(s->events[2].listLine, kNotListed);
-    EXPECT_EQ(s->events[3].listLine, 3);
+    EXPECT_EQ(valueOf(s->events[0].listLine), 1);
+    EXPECT_EQ(valueOf(s->events[1].listLine), kNotListed);
+    EXPECT_EQ(valueOf(s->events[2].listLine), kNotListed);
+    EXPECT_EQ(valueOf(s->events[3].listLine), 3);
     for (int i = 4; i < kEventSlots; ++i)
-        EXPECT_EQ(s->events[i].listLine, kNotListed) << i;
+        EXPECT_EQ(valueOf(s->events[i].listLine), kNotListed) << i;
 }
 
 TEST(EventDescriptions, RmdMethodOutsideItsRangeIsRepairedToAccountOrder) {
@@ -490,14 +496,14 @@ TEST(EventDescriptions, RmdMethodOutsideItsRangeIsRepairedToAccountOrder) {
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[1], "        The funds will be transferred from the selected accounts in "
                             "account order.");
-        EXPECT_EQ(s->accountTable.rmdWithdrawalMethod, 3);
+        EXPECT_EQ(valueOf(s->accountTable.rmdWithdrawalMethod), 3);
     }
     auto s = plan();
     s->accountTable.rmdWithdrawalMethod = 2;
     addEvent(*s, RmdDistribution, 73, "IRA").rmdTable = 1;
     EXPECT_EQ(eventLines(*s)[1], "        The funds will be transferred from the selected accounts "
                                  "in equal amounts.");
-    EXPECT_EQ(s->accountTable.rmdWithdrawalMethod, 2);
+    EXPECT_EQ(valueOf(s->accountTable.rmdWithdrawalMethod), 2);
 }
 
 TEST(EventDescriptions, DescriptionWithoutItsZeroEndsAtTheField) {

@@ -15,6 +15,12 @@
 namespace azodiva {
 namespace {
 
+/// The value of a field of a packed record. gtest binds references to what it compares, and
+/// such a field may lie at a misaligned address.
+template <typename T> T valueOf(T field) {
+    return field;
+}
+
 class EventSortTest : public ::testing::Test {
 protected:
     EventSortTest() : m_scenario(std::make_unique<Scenario>()) { newScenario(*m_scenario); }
@@ -135,11 +141,11 @@ TEST(EventSort, NanAgesDoNotStopTheOthersFromSorting) {
     sortEventsByStart(*scenario);
     // The NaN record compares as neither before nor after anything, so it stays where the
     // swaps around it leave it, and the ages on each side of it are in order.
-    EXPECT_EQ(scenario->events[0].startAge, 50);
-    EXPECT_EQ(scenario->events[1].startAge, 70);
+    EXPECT_EQ(valueOf(scenario->events[0].startAge), 50);
+    EXPECT_EQ(valueOf(scenario->events[1].startAge), 70);
     EXPECT_TRUE(std::isnan(scenario->events[2].startAge));
-    EXPECT_EQ(scenario->events[3].startAge, 40);
-    EXPECT_EQ(scenario->events[4].startAge, 60);
+    EXPECT_EQ(valueOf(scenario->events[3].startAge), 40);
+    EXPECT_EQ(valueOf(scenario->events[4].startAge), 60);
 }
 
 } // namespace
