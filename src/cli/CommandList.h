@@ -7,10 +7,12 @@ namespace azodiva {
 // Each group of commands installs its subcommands from its own file.
 void addScenarioCommands(CLI::App& app, CommandContext& context); // dump, build
 void addEventCommands(CLI::App& app, CommandContext& context);    // events
+void addRunCommands(CLI::App& app, CommandContext& context);      // run
 
 inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addScenarioCommands(app, context);
     addEventCommands(app, context);
+    addRunCommands(app, context);
 }
 
 } // namespace azodiva
