@@ -1,3 +1,4 @@
+#include "calculators/CreditCardPayoff.h"
 #include "cli/OpenScenario.h"
 #include "engine/LoanMath.h"
 #include "platform/ScriptedPrompter.h"
@@ -69,7 +70,11 @@ TEST_F(ExamplePlan, EventsAreConsistentWithTheirDialogsAndAccounts) {
                       valueOf(plan.accountTable.accounts[findAccountById(plan, e.accountId)].rate));
         }
         if (e.isCreditCard()) {
-            EXPECT_EQ(valueOf(e.payoffYears), e.payoffMonths / 12) << i;
+            const CardPayoff payoff =
+                cardPayoff(e.amount, e.loanRate, e.monthlyPayment, e.monthlyPurchases);
+            EXPECT_EQ(valueOf(e.payoffMonths), static_cast<float>(payoff.months)) << i;
+            EXPECT_EQ(valueOf(e.payoffYears), payoff.years) << i;
+            EXPECT_EQ(valueOf(e.cardTotalInterest), payoff.totalInterest) << i;
         }
         if (e.type == Withdrawal || e.type == Deposit || e.type == Transfer ||
             e.type == Fundamentals || e.isCreditCard()) {
