@@ -3,6 +3,7 @@
 #include "engine/MoneyText.h"
 #include "model/FixedText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -25,9 +26,6 @@ constexpr std::array<AccountColumn, kAccountColumns> kColumns{{
     {"Min Random Rate", 0, true},
     {"Max Random Rate", 0, true},
 }};
-
-constexpr std::array<const char*, kAccountTypeCount> kTypeNames{
-    "Asset", "Equity", "Investment Savings", "Retirement Savings", "Tax Free Savings"};
 
 std::string printed(const char* format, double value) {
     char text[64];
@@ -58,10 +56,11 @@ std::string rmdTableText(std::int16_t code) {
 }
 
 std::string typeText(std::int16_t type) {
-    if (type < 0 || type >= kAccountTypeCount)
+    const std::string_view name = accountTypeName(type);
+    if (name.empty())
         return " ";
-    char text[32];
-    std::snprintf(text, sizeof text, "%-18s", kTypeNames[static_cast<std::size_t>(type)]);
+    std::string text(name);
+    text.resize(std::max<std::size_t>(text.size(), 18), ' ');
     return text;
 }
 

@@ -1,8 +1,15 @@
 #include "presenters/PlannerSession.h"
 
+#include "engine/EventDescriptions.h"
+#include "engine/EventSort.h"
+#include "engine/PlotFile.h"
+#include "model/AccountSort.h"
 #include "model/AccountsFile.h"
+#include "presenters/FolderModel.h"
 #include "presenters/RecentFiles.h"
+#include "presenters/ResultsExport.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -21,11 +28,11 @@ bool canOpenForReadingAndWriting(const std::string& path) {
 
 } // namespace
 
-PlannerSession::PlannerSession(Prompter& prompter, const PrinterInfo& printer,
-                               WorkingDirectory workDir)
-    : m_prompter(prompter), m_workDir(std::move(workDir)),
+PlannerSession::PlannerSession(PlannerServices services, WorkingDirectory workDir)
+    : m_services(services), m_workDir(std::move(workDir)),
       m_document(std::make_unique<ScenarioDocument>()),
-      m_file(*m_document, m_live, prompter, printer, m_workDir) {
+      m_file(*m_document, m_live, services.prompter, services.printer, m_workDir),
+      m_runs(*m_document, services, m_workDir) {
     newScenario(m_document->scenario);
 }
 
@@ -34,6 +41,17 @@ void PlannerSession::setScenarioOpen(bool open) {
         m_enabling.enableScenarioCommands();
     else
         m_enabling.disableScenarioCommands();
+}
+
+void PlannerSession::setStartupSwitches(bool darkerSummaryText, bool summaryInResults) {
+    m_darkerSummaryText = darkerSummaryText;
+    m_runs.switches().summaryInResults = summaryInResults;
+}
+
+void PlannerSession::toggleSummaryInResults() {
+    m_runs.switches().summaryInResults = !m_runs.switches().summaryInResults;
+    // The yearly blocks change what every results folder shows.
+    scenario().resultsStale = true;
 }
 
 void PlannerSession::showFallbackCaption() {
@@ -56,10 +74,13 @@ bool PlannerSession::startUp(const std::string& commandLineFile) {
     readPreferences(scenario(), m_live, m_workDir);
     const bool hadSettings = readSettings(m_settings, m_workDir) == 1;
     bool opened = false;
-    if (!commandLineFile.empty())
+    if (!commandLineFile.empty()) {
         opened = openScenario(commandLineFile);
-    else if (hadSettings && !m_settings.scenarioName.empty())
+    } else if (hadSettings && !m_settings.scenarioName.empty()) {
         opened = loadNamedScenario(m_settings.scenarioName);
+        if (opened)
+            runResults();
+    }
     if (!opened)
         showFallbackCaption();
     // Without an open plan Save would only fail: the scenario commands wait for New or Open.
@@ -73,18 +94,29 @@ Answer PlannerSession::askToSave() {
 
 bool PlannerSession::openScenario(const std::string& path) {
     const std::string previousPath = m_document->currentPath;
+    bool loaded = false;
     if (!canOpenForReadingAndWriting(path)) {
-        m_prompter.error("Cannot open " + path + "!", "FILE OPEN ERROR");
+        m_services.prompter.error("Cannot open " + path + "!", "FILE OPEN ERROR");
         m_document->caption = std::string(kProgramTitle);
-        return false;
+    } else {
+        loaded = loadNamedScenario(path);
     }
-    const bool loaded = loadNamedScenario(path);
+    if (loaded) {
+        setScenarioOpen(true);
+        m_resultsFolderCurrent = false;
+        if (scenario().eventsInUse > 0) {
+            scenario().resultsStale = true;
+            selectFolder(ScenarioFolder);
+        } else {
+            selectFolder(SummaryFolder);
+        }
+        pushRecentFile(m_settings.recentFiles, previousPath);
+    } else {
+        selectFolder(SummaryFolder);
+    }
     scenario().changed = false;
-    if (!loaded)
-        return false;
-    setScenarioOpen(true);
-    pushRecentFile(m_settings.recentFiles, previousPath);
-    return true;
+    refreshResults();
+    return loaded;
 }
 
 bool PlannerSession::openRecentFile(int entry) {
@@ -95,6 +127,18 @@ bool PlannerSession::openRecentFile(int entry) {
     return openScenario(path);
 }
 
+void PlannerSession::refreshResults() {
+    runResults();
+    if (m_currentFolder == ScenarioFolder)
+        describeEventList();
+}
+
+bool PlannerSession::runResults() {
+    const bool completed = m_runs.runScreen();
+    m_resultsFolderCurrent = completed;
+    return completed;
+}
+
 bool PlannerSession::saveScenario() {
     return m_file.saveScenario();
 }
@@ -102,48 +146,72 @@ bool PlannerSession::saveScenario() {
 bool PlannerSession::saveScenarioAs(const std::string& path) {
     const std::string previousName = m_document->fileName;
     const std::string previousPath = m_document->currentPath;
-    if (!m_file.saveScenarioAs(path)) {
+    const bool saved = m_file.saveScenarioAs(path);
+    if (saved) {
+        scenario().changed = false;
+        pushRecentFile(m_settings.recentFiles, previousPath);
+    } else {
         m_document->fileName = previousName;
         m_document->currentPath = previousPath;
-        return false;
     }
-    scenario().changed = false;
-    pushRecentFile(m_settings.recentFiles, previousPath);
-    return true;
+    refreshResults();
+    return saved;
 }
 
 bool PlannerSession::newScenarioByHand() {
     setScenarioOpen(true);
-    if (!m_file.createStartingFile(m_settings.counter()))
-        return false;
-    prepareAccountsByHand(scenario());
-    return true;
+    const bool created = m_file.createStartingFile(m_settings.counter());
+    if (created)
+        prepareAccountsByHand(scenario());
+    // The lists of the folder on show are emptied: they are rebuilt from the empty plan.
+    scenario().resultsStale = true;
+    selectFolder(m_currentFolder);
+    return created;
 }
 
 bool PlannerSession::saveAccounts(const std::filesystem::path& file) {
-    if (writeAccountsFile(scenario(), file, m_prompter) == 1)
+    if (writeAccountsFile(scenario(), file, m_services.prompter) == 1)
         return true;
-    m_prompter.error("Cannot write " + file.string() + " accounts file!", "Write Error");
+    m_services.prompter.error("Cannot write " + file.string() + " accounts file!", "Write Error");
     return false;
 }
 
 bool PlannerSession::readAccounts(const std::filesystem::path& file) {
-    if (readAccountsFile(scenario(), file, m_prompter) != 1) {
-        m_prompter.error("Cannot read " + file.string() + " accounts file!", "Read Error");
+    if (readAccountsFile(scenario(), file, m_services.prompter) != 1) {
+        m_services.prompter.error("Cannot read " + file.string() + " accounts file!", "Read Error");
         return false;
     }
     scenario().changed = true;
     scenario().resultsStale = true;
+    m_resultsFolderCurrent = false;
+    selectFolder(AccountsFolder);
     return true;
 }
 
 bool PlannerSession::reindexAccounts() {
-    if (!azodiva::reindexAccounts(scenario(), m_prompter))
+    if (!azodiva::reindexAccounts(scenario(), m_services.prompter))
         return false;
     // New identifiers are an edit like any other: they must be saved, and runs redone.
     scenario().changed = true;
     scenario().resultsStale = true;
+    selectFolder(ScenarioFolder);
     return true;
+}
+
+bool PlannerSession::saveGraphs(const std::filesystem::path& file) {
+    return azodiva::saveGraphs(file, m_workDir.file(PlotFile::kFileName), m_services.prompter) == 1;
+}
+
+bool PlannerSession::exportResults(const std::filesystem::path& file, char separator) {
+    const auto out = openExportFile(file, m_services.prompter);
+    if (!out)
+        return false;
+    // The run lists the accounts in access order; the heading names them in the same order.
+    sortAccounts(scenario(), AccountSortKey::AccessOrder);
+    *out << exportHeading(scenario(), separator);
+    const bool completed = m_runs.exportResults(*out, separator);
+    m_resultsFolderCurrent = completed;
+    return completed;
 }
 
 void PlannerSession::writeExitSettings() {
@@ -160,14 +228,97 @@ bool PlannerSession::closeWindow(const WindowPlacement& window) {
     return true;
 }
 
+void PlannerSession::describeEventList() {
+    Scenario& s = scenario();
+    // Start age, then type, then description: two stable sorts, each run twice.
+    for (int pass = 0; pass < 2; ++pass) {
+        sortEventsByStart(s);
+        sortEventsByName(s);
+    }
+    m_eventLines = DescriptionList();
+    describeEvents(s, m_eventLines);
+}
+
+void PlannerSession::removeAssetAllocationEvents() {
+    Scenario& s = scenario();
+    if (s.accountTable.aaMethod == 1 || s.accountTable.aaMethod == 2)
+        return;
+    int count = std::clamp(s.eventsInUse, 0, kEventSlots);
+    for (int i = 0; i < count;) {
+        if (s.events[i].type != AssetAllocationWithdrawal) {
+            ++i;
+            continue;
+        }
+        std::move(s.events + i + 1, s.events + count, s.events + i);
+        --count;
+        clearEvent(s.events[count]);
+    }
+    s.eventsInUse = count;
+}
+
+void PlannerSession::selectFolder(int index) {
+    Scenario& s = scenario();
+    const int folders = FirstAccountGraphFolder + accountGraphFolderCount(s.accountCount());
+    if (index < 0 || index >= folders)
+        index = SummaryFolder;
+    if (s.resultsStale)
+        m_resultsFolderCurrent = false;
+    if (index == SummaryFolder || isGraphFolder(index)) {
+        recomputeInitialTotals(s);
+        if (s.resultsStale || !m_resultsFolderCurrent)
+            runResults();
+    }
+    bool graphShown = false;
+    if (index == SummaryFolder) {
+        if (m_live.hideInformationFolder)
+            m_logoDismissed = true;
+        m_summaryMode = m_logoDismissed;
+        graphShown = m_logoDismissed;
+        if (!m_logoDismissed) {
+            removeAssetAllocationEvents();
+            runResults();
+        }
+    } else if (index <= ResultsFolder) {
+        m_logoDismissed = true;
+        m_summaryMode = false;
+        if (index == AccountsFolder) {
+            m_accountSort.apply(s);
+        } else if (index == ScenarioFolder) {
+            describeEventList();
+        } else {
+            recomputeInitialTotals(s);
+            if (s.resultsStale || !m_resultsFolderCurrent)
+                runResults();
+        }
+    } else {
+        m_summaryMode = false;
+        graphShown = true;
+        // The graph panes list the accounts in withdrawal order.
+        sortAccounts(s, AccountSortKey::AccessOrder);
+    }
+    m_currentFolder = index;
+    m_enabling.setGraphFolderShown(graphShown);
+}
+
 void deleteTemporaryFiles(const WorkingDirectory& workDir) {
-    static constexpr const char* kNames[] = {
-        "bigfile.tmp", "plotinf01.tmp", "outfile.tmp", "infile.tmp",  "tmpfile.tmp",
-        "tabout.tmp",  "csvout.tmp",    "trade.tmp",   "ref.tmp",     "ppbudout.tmp",
-        "budout.tmp",  "pbudout.tmp",   "psched.tmp",  "ptmpsch.dat",
+    static constexpr std::string_view kNames[] = {
+        ResultsStream::kBigFile,
+        PlotFile::kFileName,
+        ResultsStream::kOutFile,
+        ResultsStream::kInFile,
+        "tmpfile.tmp",
+        "tabout.tmp",
+        "csvout.tmp",
+        "trade.tmp",
+        "ref.tmp",
+        "ppbudout.tmp",
+        "budout.tmp",
+        "pbudout.tmp",
+        "psched.tmp",
+        ResultsStream::kPrintCopy,
     };
     std::error_code ignored;
-    for (const char* name : kNames)
+    for (std::string_view name : kNames)
         std::filesystem::remove(workDir.file(name), ignored);
     for (int page = 1; page <= 49; ++page)
         std::filesystem::remove(workDir.file("page" + std::to_string(page)), ignored);

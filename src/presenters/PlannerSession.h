@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/DescriptionList.h"
 #include "model/LiveSettings.h"
 #include "model/ScenarioDocument.h"
 #include "model/ScenarioFile.h"
 #include "model/SettingsFile.h"
 #include "model/WorkingDirectory.h"
-#include "platform/PrinterInfo.h"
-#include "platform/Prompter.h"
+#include "presenters/AccountSortState.h"
 #include "presenters/CommandEnabling.h"
+#include "presenters/PlannerServices.h"
+#include "presenters/RunController.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,11 +18,12 @@
 namespace azodiva {
 
 /// The planner's one open plan and the state the main window keeps around it: the file flows
-/// of the File menu, the settings files, and which commands are enabled. The window shows this
-/// state; it does not keep its own copy. Every message goes through the Prompter.
+/// of the File menu, the settings files, which folder is shown and what it shows, the runs
+/// that keep the results current, and which commands are enabled. The window shows this state;
+/// it keeps no copy of its own. Every message goes through the Prompter.
 class PlannerSession {
 public:
-    PlannerSession(Prompter& prompter, const PrinterInfo& printer, WorkingDirectory workDir);
+    PlannerSession(PlannerServices services, WorkingDirectory workDir);
 
     ScenarioDocument& document() { return *m_document; }
     const ScenarioDocument& document() const { return *m_document; }
@@ -30,27 +33,33 @@ public:
     const Settings& settings() const { return m_settings; }
     const CommandEnabling& enabling() const { return m_enabling; }
     const WorkingDirectory& workDir() const { return m_workDir; }
+    RunController& runs() { return m_runs; }
+    AccountSortState& accountSort() { return m_accountSort; }
 
     /// Start-up: reads "prefinf.dat" and "ridazav.dat" (which is rewritten at once), then opens
-    /// `commandLineFile` when one is given, else the last scenario the settings name. Without a
-    /// scenario the caption names the fallback file and the scenario commands are grayed.
-    /// True when a scenario was opened.
+    /// `commandLineFile` when one is given, else the last scenario the settings name, and runs
+    /// it. Without a scenario the caption names the fallback file and the scenario commands are
+    /// grayed. True when a scenario was opened.
     bool startUp(const std::string& commandLineFile);
 
     /// Asks whether to save unsaved changes (Yes saves); No without asking when nothing
     /// changed. Callers give up their action on Cancel.
     Answer askToSave();
 
-    /// Opens a scenario file chosen by the user. On success the path it replaces enters the
-    /// recent files. A file that cannot be opened is reported and leaves the open plan and its
-    /// file name as they were. True when the scenario was loaded.
+    /// The open flow on a chosen file: on success the Scenario folder (or the first folder for
+    /// a plan without events) is shown and the path it replaces enters the recent files; a file
+    /// that cannot be opened is reported and leaves the open plan and its name as they were.
+    /// The plan is run either way. True when the scenario was loaded.
     bool openScenario(const std::string& path);
     /// Opens recent-file entry 0..5 as openScenario does. False when the entry is empty.
     bool openRecentFile(int entry);
+    /// What the open flow does when its file dialog was cancelled: the plan is run again.
+    void refreshResults();
     /// Saves under the current file name.
     bool saveScenario();
-    /// Saves under a new name. On success the path it replaces enters the recent files; on
-    /// failure the file name stays what it was, so a later Save never writes to a refused file.
+    /// Saves under a new name and runs the plan. On success the path it replaces enters the
+    /// recent files; on failure the file name stays what it was, so a later Save never writes
+    /// to a refused file.
     bool saveScenarioAs(const std::string& path);
     /// A new scenario whose accounts are entered by hand: the starting file, then the RMD
     /// tables' defaults. False when the starting file could not be written.
@@ -58,11 +67,16 @@ public:
 
     /// Writes the accounts file; a failure is reported.
     bool saveAccounts(const std::filesystem::path& file);
-    /// Replaces the accounts with the file's; a failure is reported. On success the plan is
-    /// changed and its results are stale.
+    /// Replaces the accounts with the file's and shows the Accounts folder; a failure is
+    /// reported.
     bool readAccounts(const std::filesystem::path& file);
-    /// After asking, renumbers the accounts in name order. True when they were renumbered.
+    /// After asking, renumbers the accounts in name order and shows the Scenario folder.
     bool reindexAccounts();
+    /// Copies the plot information file of the last run to a plot file.
+    bool saveGraphs(const std::filesystem::path& file);
+    /// Writes the export file: its heading, then one line per year from a run. `separator` is
+    /// '\t' or ','. False when the file was refused or could not be opened.
+    bool exportResults(const std::filesystem::path& file, char separator);
 
     /// The Exit command's part: writes "ridazav.dat" with the current file and recent files.
     void writeExitSettings();
@@ -70,15 +84,36 @@ public:
     /// the window's placement and deletes the working files runs leave behind. False on Cancel.
     bool closeWindow(const WindowPlacement& window);
 
+    /// Switches folders: runs the plan first when a folder that shows results would show stale
+    /// ones, dismisses the logo once another folder is chosen, sorts the accounts as the folder
+    /// lists them and rebuilds the event list. An index without a tab selects folder 0.
+    void selectFolder(int index);
+    int currentFolder() const { return m_currentFolder; }
+    bool logoDismissed() const { return m_logoDismissed; }
+    bool summaryMode() const { return m_summaryMode; }
+    bool resultsFolderCurrent() const { return m_resultsFolderCurrent; }
+    /// The Scenario folder's rows, as the last selectFolder(2) described the events.
+    const std::vector<std::string>& eventLines() const { return m_eventLines.lines(); }
+
+    /// A screen run for the Results folder; its results are current afterwards.
+    bool runResults();
+
+    /// Shift+F12 and Shift+F11.
+    void toggleDarkerSummaryText() { m_darkerSummaryText = !m_darkerSummaryText; }
+    void toggleSummaryInResults();
+    bool darkerSummaryText() const { return m_darkerSummaryText; }
+    void setStartupSwitches(bool darkerSummaryText, bool summaryInResults);
+
     /// Makes the scenario commands available (a plan is open) or grays them.
     void setScenarioOpen(bool open);
-    void setGraphFolderShown(bool shown) { m_enabling.setGraphFolderShown(shown); }
 
 private:
     bool loadNamedScenario(const std::string& path);
     void showFallbackCaption();
+    void describeEventList();
+    void removeAssetAllocationEvents();
 
-    Prompter& m_prompter;
+    PlannerServices m_services;
     WorkingDirectory m_workDir;
     // The Scenario is large; it lives on the heap so the session can sit on any stack.
     std::unique_ptr<ScenarioDocument> m_document;
@@ -86,6 +121,14 @@ private:
     Settings m_settings;
     ScenarioFile m_file;
     CommandEnabling m_enabling;
+    RunController m_runs;
+    AccountSortState m_accountSort;
+    DescriptionList m_eventLines;
+    int m_currentFolder = 0;
+    bool m_logoDismissed = false;
+    bool m_summaryMode = false;
+    bool m_resultsFolderCurrent = false;
+    bool m_darkerSummaryText = false;
 };
 
 /// Deletes, ignoring failures, the working files that runs, reports, printing, budgets,

@@ -1,6 +1,9 @@
 #include "presenters/PlannerSession.h"
 
 #include "PlanFixtures.h"
+#include "platform/FixedClock.h"
+#include "platform/RecordingLauncher.h"
+#include "platform/ScriptedFileChooser.h"
 #include "platform/ScriptedPrompter.h"
 #include "presenters/CommandId.h"
 
@@ -18,8 +21,12 @@ protected:
 
     test::TempDir dir;
     ScriptedPrompter prompter;
+    ScriptedFileChooser chooser;
+    RecordingLauncher launcher;
+    FixedClock clock;
     NoPrinter printer;
-    PlannerSession session{prompter, printer, WorkingDirectory(dir.path())};
+    PlannerSession session{{prompter, chooser, launcher, clock, printer},
+                           WorkingDirectory(dir.path())};
 };
 
 TEST_F(PlannerSessionTest, StartingWithoutSettingsOpensNothing) {

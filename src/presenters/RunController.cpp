@@ -1,0 +1,95 @@
+#include "presenters/RunController.h"
+
+#include <cstdint>
+
+namespace azodiva {
+
+RunController::RunController(ScenarioDocument& document, PlannerServices services,
+                             WorkingDirectory workDir)
+    : m_document(document), m_services(services), m_workDir(std::move(workDir)) {
+    m_random.seed(static_cast<std::uint32_t>(m_services.clock.secondsSinceEpoch()));
+}
+
+SimulationRun& RunController::run() {
+    if (!m_run || m_runFileName != m_document.fileName) {
+        m_runFileName = m_document.fileName;
+        m_run = std::make_unique<SimulationRun>(
+            m_document.scenario, m_random,
+            RunEnvironment{m_services.prompter, m_services.fileChooser, m_services.clock, m_workDir,
+                           m_runFileName});
+    }
+    return *m_run;
+}
+
+const ResultTables& RunController::tables() {
+    return run().results().tables();
+}
+
+int RunController::runOnce(RunMode mode, const RunSwitches& switches, const RunOutputs& outputs) {
+    SimulationRun& simulation = run();
+    simulation.switches() = switches;
+    simulation.outputs() = outputs;
+    return simulation.runSimulation(mode);
+}
+
+RunOutputs RunController::screenOutputs() const {
+    RunOutputs outputs;
+    outputs.resultsList = m_resultsList;
+    return outputs;
+}
+
+bool RunController::runScreen() {
+    const bool completed = runOnce(RunMode::Screen, m_switches, screenOutputs()) == 1;
+    if (completed)
+        m_document.scenario.resultsStale = false;
+    return completed;
+}
+
+bool RunController::runWith(RunSwitches switches) {
+    RunSwitches header = switches;
+    header.eventsOnly = true;
+    runOnce(RunMode::Print, header, {});
+    const bool completed = runOnce(RunMode::Screen, switches, screenOutputs()) == 1;
+    if (completed)
+        m_document.scenario.resultsStale = false;
+    return completed;
+}
+
+bool RunController::runAgain() {
+    m_switches.graphKind = 1;
+    return runWith(m_switches);
+}
+
+bool RunController::runWithRandomAccountRates() {
+    RunSwitches once = m_switches;
+    once.accountRandomRates = true;
+    return runWith(once);
+}
+
+bool RunController::runWithRandomGroupRates() {
+    RunSwitches once = m_switches;
+    once.groupRandomRates = true;
+    return runWith(once);
+}
+
+bool RunController::saveResults() {
+    RunSwitches save = m_switches;
+    save.noSectionMarker = true;
+    const bool saved = runOnce(RunMode::Save, save, {}) == 1;
+    RunSwitches header = m_switches;
+    header.eventsOnly = true;
+    runOnce(RunMode::Print, header, {});
+    return saved;
+}
+
+bool RunController::exportResults(std::ostream& out, char separator) {
+    RunOutputs outputs = screenOutputs();
+    outputs.exportStream = &out;
+    outputs.exportSeparator = separator;
+    const bool completed = runOnce(RunMode::Screen, m_switches, outputs) == 1;
+    if (completed)
+        m_document.scenario.resultsStale = false;
+    return completed;
+}
+
+} // namespace azodiva

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/RandomGenerator.h"
+#include "engine/ResultList.h"
+#include "engine/SimulationRun.h"
+#include "model/ScenarioDocument.h"
+#include "presenters/PlannerServices.h"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace azodiva {
+
+/// The runs the window starts: screen runs that fill the Results folder's list, the Results
+/// folder's buttons, and the runs behind saving and exporting results. It keeps the switches
+/// from run to run and the program's one random generator.
+class RunController {
+public:
+    RunController(ScenarioDocument& document, PlannerServices services, WorkingDirectory workDir);
+
+    /// The list screen runs fill; null leaves the results text off.
+    void setResultsList(ResultList* list) { m_resultsList = list; }
+    /// Switches that last from run to run ("Show detailed results", "Show accounts", the
+    /// yearly summary).
+    RunSwitches& switches() { return m_switches; }
+
+    /// A screen run. True when it completed: the results are then current.
+    bool runScreen();
+    /// "Run Again": the print copy's header and event lines, then a screen run.
+    bool runAgain();
+    /// One screen run with each account's, or each group's, random rates.
+    bool runWithRandomAccountRates();
+    bool runWithRandomGroupRates();
+    /// "Save": the results text to a file the user chooses, then the print copy's header.
+    bool saveResults();
+    /// A screen run that also writes each year's account values to `out`, whose heading the
+    /// caller has written; `separator` is '\t' or ','.
+    bool exportResults(std::ostream& out, char separator);
+
+    /// The tables of the last run: first lines of each age, row tags, year records.
+    const ResultTables& tables();
+
+private:
+    SimulationRun& run();
+    int runOnce(RunMode mode, const RunSwitches& switches, const RunOutputs& outputs);
+    RunOutputs screenOutputs() const;
+    bool runWith(RunSwitches switches);
+
+    ScenarioDocument& m_document;
+    PlannerServices m_services;
+    WorkingDirectory m_workDir;
+    RandomGenerator m_random;
+    RunSwitches m_switches;
+    ResultList* m_resultsList = nullptr;
+    // Rebuilt when the plan's file name changes: the plot file names it.
+    std::unique_ptr<SimulationRun> m_run;
+    std::string m_runFileName;
+};
+
+} // namespace azodiva

@@ -1,0 +1,185 @@
+#include "PlanFixtures.h"
+#include "engine/ResultList.h"
+#include "platform/FixedClock.h"
+#include "platform/RecordingLauncher.h"
+#include "platform/ScriptedFileChooser.h"
+#include "platform/ScriptedPrompter.h"
+#include "presenters/CommandId.h"
+#include "presenters/FolderModel.h"
+#include "presenters/PlannerSession.h"
+
+#include <gtest/gtest.h>
+
+namespace azodiva {
+namespace {
+
+/// A results list that counts the screen runs that filled it.
+class CountingResultList : public MemoryResultList {
+public:
+    void clear() override {
+        ++runs;
+        MemoryResultList::clear();
+    }
+    int runs = 0;
+};
+
+class PlannerFoldersTest : public ::testing::Test {
+protected:
+    PlannerFoldersTest() {
+        session.runs().setResultsList(&results);
+        session.startUp("");
+    }
+
+    const std::string example = std::string(AZODIVA_SOURCE_DIR) + "/examples/example.ret";
+
+    std::string openExampleCopy() {
+        const std::string copy = dir.file("example.ret").string();
+        std::filesystem::copy_file(example, copy);
+        EXPECT_TRUE(session.openScenario(copy));
+        return copy;
+    }
+
+    test::TempDir dir;
+    ScriptedPrompter prompter;
+    ScriptedFileChooser chooser;
+    RecordingLauncher launcher;
+    FixedClock clock{{2024, 3, 5, 15, 7, 9}};
+    NoPrinter printer;
+    PlannerSession session{{prompter, chooser, launcher, clock, printer},
+                           WorkingDirectory(dir.path())};
+    CountingResultList results;
+};
+
+TEST_F(PlannerFoldersTest, OpeningAPlanWithEventsShowsTheScenarioFolderAndRunsIt) {
+    openExampleCopy();
+    EXPECT_EQ(session.currentFolder(), ScenarioFolder);
+    ASSERT_FALSE(session.eventLines().empty());
+    EXPECT_NE(session.eventLines()[0].find("Initial Rates"), std::string::npos);
+    EXPECT_GT(results.rows().size(), 50u);
+    EXPECT_TRUE(session.resultsFolderCurrent());
+    EXPECT_FALSE(session.scenario().resultsStale);
+    EXPECT_TRUE(prompter.messages().empty());
+}
+
+TEST_F(PlannerFoldersTest, APlanWithoutEventsShowsTheFirstFolder) {
+    session.selectFolder(AccountsFolder);
+    ASSERT_TRUE(session.openScenario(test::writeSmallPlan(dir, "empty.ret", 0)));
+    EXPECT_EQ(session.currentFolder(), SummaryFolder);
+}
+
+TEST_F(PlannerFoldersTest, TheResultsFolderRunsOnlyWhenItsResultsAreNotCurrent) {
+    openExampleCopy();
+    const int runs = results.runs;
+    session.selectFolder(ResultsFolder);
+    EXPECT_EQ(results.runs, runs);
+    session.scenario().resultsStale = true;
+    session.selectFolder(ResultsFolder);
+    EXPECT_EQ(results.runs, runs + 1);
+    EXPECT_FALSE(session.scenario().resultsStale);
+}
+
+TEST_F(PlannerFoldersTest, TheLogoGivesWayToTheSummaryOnceAnotherFolderIsChosen) {
+    ASSERT_TRUE(session.openScenario(test::writeSmallPlan(dir, "plan.ret", 0)));
+    EXPECT_FALSE(session.logoDismissed());
+    session.selectFolder(AccountsFolder);
+    EXPECT_TRUE(session.logoDismissed());
+    session.selectFolder(SummaryFolder);
+    EXPECT_TRUE(session.summaryMode());
+    EXPECT_TRUE(session.enabling().graphFolderShown());
+    session.selectFolder(ResultsFolder);
+    EXPECT_FALSE(session.enabling().graphFolderShown());
+    session.selectFolder(GroupsFolder);
+    EXPECT_TRUE(session.enabling().graphFolderShown());
+    EXPECT_FALSE(session.summaryMode());
+}
+
+TEST_F(PlannerFoldersTest, TheLogoRemovesAssetAllocationEventsWhileTheOptionIsOff) {
+    // A plan without events keeps the logo on show.
+    ASSERT_TRUE(session.openScenario(test::writeSmallPlan(dir, "plan.ret", 0)));
+    Scenario& s = session.scenario();
+    const int count = s.eventsInUse;
+    clearEvent(s.events[count]);
+    s.events[count].type = AssetAllocationWithdrawal;
+    s.eventsInUse = count + 1;
+    s.accountTable.aaMethod = 0;
+    session.selectFolder(SummaryFolder);
+    EXPECT_EQ(s.eventsInUse, count);
+    EXPECT_EQ(s.events[count].type, FreeEvent);
+}
+
+TEST_F(PlannerFoldersTest, AFolderWithoutATabSelectsTheFirst) {
+    ASSERT_TRUE(session.openScenario(test::writeSmallPlan(dir, "plan.ret", 1, 3)));
+    session.selectFolder(FirstAccountGraphFolder);
+    EXPECT_EQ(session.currentFolder(), FirstAccountGraphFolder);
+    session.selectFolder(FirstAccountGraphFolder + 1);
+    EXPECT_EQ(session.currentFolder(), SummaryFolder);
+}
+
+TEST_F(PlannerFoldersTest, ExportWritesAHeadingAndOneLinePerYear) {
+    ASSERT_TRUE(session.openScenario(test::writeSmallPlan(dir, "plan.ret", 1, 3)));
+    ASSERT_TRUE(session.exportResults(dir.file("out.qve"), '\t'));
+    const std::string text = dir.read("out.qve");
+    EXPECT_TRUE(text.starts_with("Age\tAccount 1\tAccount 2\tAccount 3\tEquity\tTotal\n")) << text;
+    // Ages 60 to 69 and the closing age 70.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 11);
+
+    ASSERT_TRUE(session.exportResults(dir.file("out.csv"), ','));
+    EXPECT_TRUE(
+        dir.read("out.csv").starts_with("Age,Account 1,Account 2,Account 3,Equity,Total,\n"));
+}
+
+TEST_F(PlannerFoldersTest, ARefusedExportFileIsLeftAloneAndNothingRuns) {
+    openExampleCopy();
+    dir.write("keep.qve", "mine");
+    const int runs = results.runs;
+    prompter.script({Answer::No});
+    EXPECT_FALSE(session.exportResults(dir.file("keep.qve"), '\t'));
+    EXPECT_EQ(dir.read("keep.qve"), "mine");
+    EXPECT_EQ(results.runs, runs);
+    EXPECT_EQ(prompter.messages().back().text,
+              dir.file("keep.qve").string() + " exits - Overwrite anyway?");
+}
+
+TEST_F(PlannerFoldersTest, SavedGraphsCopyThePlotFile) {
+    openExampleCopy();
+    ASSERT_TRUE(session.saveGraphs(dir.file("mine.qvp")));
+    // The copy ends its "Done" without a line end.
+    const std::string plot = dir.read("plotinf01.tmp");
+    ASSERT_TRUE(plot.ends_with("Done\n"));
+    EXPECT_TRUE(dir.read("mine.qvp") == plot.substr(0, plot.size() - 1));
+    EXPECT_TRUE(prompter.messages().empty());
+}
+
+TEST_F(PlannerFoldersTest, SavedGraphsNeverOverwriteAPlotInformationFile) {
+    dir.write("plotinf02.tmp", "old");
+    EXPECT_FALSE(session.saveGraphs(dir.file("plotinf02.tmp")));
+    EXPECT_EQ(dir.read("plotinf02.tmp"), "old");
+    EXPECT_EQ(prompter.messages().back().caption, "FILE WARNING");
+    // A new file of such a name is fine.
+    dir.write("plotinf01.tmp", "1\nFile: a\nDate: b\nTime: c\n0.00\n0\n");
+    EXPECT_TRUE(session.saveGraphs(dir.file("plotinfo.qvp")));
+}
+
+TEST_F(PlannerFoldersTest, SavedGraphsOfAZeroYearPlotCopyHeaderAndTrailer) {
+    std::string plot = "1\nFile: a\nDate: b\nTime: c\n0.00\n2\nA\nB\n";
+    for (int i = 0; i < 12; ++i)
+        plot += "t" + std::to_string(i) + "\n";
+    plot += "Done\n";
+    dir.write("plotinf01.tmp", plot);
+    ASSERT_TRUE(session.saveGraphs(dir.file("zero.qvp")));
+    EXPECT_EQ(dir.read("zero.qvp"), plot.substr(0, plot.size() - 5) + "Done");
+
+    dir.write("plotinf01.tmp", "1\nFile: a\nDate: b\nTime: c\n150.00\n2\n");
+    EXPECT_TRUE(session.saveGraphs(dir.file("long.qvp")));
+    EXPECT_EQ(prompter.messages().back().text, "Problem saving graphs.\nPlease try again.");
+}
+
+TEST_F(PlannerFoldersTest, TheSummarySwitchMakesTheResultsStale) {
+    openExampleCopy();
+    session.toggleSummaryInResults();
+    EXPECT_TRUE(session.runs().switches().summaryInResults);
+    EXPECT_TRUE(session.scenario().resultsStale);
+}
+
+} // namespace
+} // namespace azodiva
