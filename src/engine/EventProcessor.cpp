@@ -38,10 +38,11 @@ void applyFundamentals(RunContext& run, Event& event, int eventIndex) {
         Account& account = run.scenario.accountTable.accounts[position];
         if (account.currentRate != event.newAccountRate) {
             account.currentRate = event.newAccountRate;
-            if (run.out.textOn())
-                writeRateChange(run, eventIndex,
-                                "     " + std::string(fieldText(account.name)) + " = ",
-                                event.newAccountRate);
+            if (run.out.textOn()) {
+                std::string prefix("     ");
+                prefix.append(fieldText(account.name)).append(" = ");
+                writeRateChange(run, eventIndex, prefix, event.newAccountRate);
+            }
         }
     }
     if (state.currentTaxRate != event.newTaxRate) {

@@ -1,6 +1,7 @@
 #include "engine/ResultsStream.h"
 
 #include "engine/MoneyText.h"
+#include "model/FixedText.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -170,7 +171,10 @@ int ResultsStream::DescriptionFile::addDescriptionLine(std::string_view text) {
     return 0;
 }
 
-void ResultsStream::writeFlow(TextFile& file, float age, std::string_view name, float amount) {
+void ResultsStream::writeFlow(TextFile& file, float age, const Account& account, float amount) {
+    if (!file.isOpen())
+        return;
+    const std::string_view name = fieldText(account.name);
     file.print("%5.1f\t%.*s\t%13.2f\n", age, static_cast<int>(name.size()), name.data(), amount);
 }
 

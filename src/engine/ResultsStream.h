@@ -89,7 +89,7 @@ public:
 
     /// "%5.1f\t%s\t%13.2f\n" to "infile.tmp" or "outfile.tmp": money that entered or left an
     /// account.
-    static void writeFlow(TextFile& file, float age, std::string_view name, float amount);
+    static void writeFlow(TextFile& file, float age, const Account& account, float amount);
     /// "%5.1f\t%s\t%d\t%13.2f\n" to "bigfile.tmp": code 2 incoming, 6 outgoing.
     void writeBigRecord(float age, std::string_view name, int code, float amount);
 

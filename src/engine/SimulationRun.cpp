@@ -129,8 +129,9 @@ void SimulationRun::writeInitialRates() {
     m_out.addResultLine("Initial Rates:", 0);
     for (int i = 0; i < m_scenario.accountCount(); ++i) {
         const Account& account = m_scenario.accountTable.accounts[i];
-        m_out.addResultLine(
-            percentText(" " + std::string(fieldText(account.name)) + " = ", account.rate), 8000);
+        std::string prefix(" ");
+        prefix.append(fieldText(account.name)).append(" = ");
+        m_out.addResultLine(percentText(prefix, account.rate), 8000);
     }
     const InitialValues& initial = m_scenario.initial;
     m_out.addResultLine(percentText(" Tax = ", initial.taxRate), 7000);
@@ -262,7 +263,7 @@ float SimulationRun::netWorth() const {
 
 void SimulationRun::writeStartOfYear(float age) {
     SimulationState& s = m_state;
-    const bool plotted = inPlotWindow(context());
+    bool plotted = inPlotWindow(context());
     PlotFile& plot = m_out.plotFile();
     TextFile& exportFile = m_out.exportFile();
     const char separator = m_out.exportSeparator();
@@ -270,12 +271,17 @@ void SimulationRun::writeStartOfYear(float age) {
     ResultTables& tables = m_out.tables();
     const auto index = static_cast<std::size_t>(s.yearIndex);
 
-    exportFile.print("%.2f%c", age, separator);
+    const bool exported = exportFile.isOpen();
+    plotted = plotted && plot.isOpen();
+    if (exported)
+        exportFile.print("%.2f%c", age, separator);
     float exportTotal = 0;
-    for (int i = 0; i < m_scenario.accountCount(); ++i) {
+    const int count = m_scenario.accountCount();
+    for (int i = 0; i < count; ++i) {
         const Account& account = m_scenario.accountTable.accounts[i];
         const float amount = account.currentAmount;
-        exportFile.print("%.2f%c", amount, separator);
+        if (exported)
+            exportFile.print("%.2f%c", amount, separator);
         exportTotal += amount;
         if (plotted)
             plot.writeAccountValue(amount);
@@ -284,8 +290,9 @@ void SimulationRun::writeStartOfYear(float age) {
         if (account.accountType == Asset)
             s.assetSubtotal += amount;
     }
-    exportFile.print("%.2f%c%.2f\n", s.typeTotal[Equity], separator,
-                     exportTotal + s.typeTotal[Equity]);
+    if (exported)
+        exportFile.print("%.2f%c%.2f\n", s.typeTotal[Equity], separator,
+                         exportTotal + s.typeTotal[Equity]);
 
     const auto& total = s.typeTotal;
     if (plotted)

@@ -46,9 +46,9 @@ Draw takeFromAccount(RunContext& run, Account& account, float amount, float age,
         validSlot(account) && extras.firstWithdrawalAge[slot] == 0)
         extras.firstWithdrawalAge[slot] = static_cast<std::int16_t>(wholeAge(age));
 
-    const std::string_view name = fieldText(account.name);
-    ResultsStream::writeFlow(run.out.outFile(), state.currentAge, name, x);
+    ResultsStream::writeFlow(run.out.outFile(), state.currentAge, account, x);
     if (run.detailOn()) {
+        const std::string_view name = fieldText(account.name);
         const char* format =
             draw.covered && nineBlanksWhenCovered ? "         %s from %.*s" : "      %s from %.*s";
         run.out.printLine(eventIndex, format, money(x).c_str(), static_cast<int>(name.size()),
@@ -75,7 +75,8 @@ void computeAllocationShares(RunContext& run) {
     shares.fill(0);
     int members = 0;
     float total = 0;
-    for (int i = 0; i < scenario.accountCount(); ++i) {
+    const int count = scenario.accountCount();
+    for (int i = 0; i < count; ++i) {
         const Account& account = scenario.accountTable.accounts[i];
         if (isAllocationMember(scenario, account) && account.currentAmount > 0) {
             ++members;
@@ -86,7 +87,7 @@ void computeAllocationShares(RunContext& run) {
         return;
     const bool proportional = scenario.accountTable.aaMethod == 1;
     const auto equalShare = static_cast<float>((100.0f / static_cast<float>(members)) * 0.01);
-    for (int i = 0; i < scenario.accountCount(); ++i) {
+    for (int i = 0; i < count; ++i) {
         const Account& account = scenario.accountTable.accounts[i];
         if (isAllocationMember(scenario, account) && account.currentAmount > 0)
             shares[static_cast<std::size_t>(i)] =
@@ -155,11 +156,12 @@ void withdrawFromAccounts(RunContext& run, float amount, float age, WithdrawalPu
         state.flags.liquidAccountsDepleted.raise(static_cast<float>(wholeAge(age)));
         account.currentAmount -= amount;
         state.typeTotal[InvestmentSavings] -= amount;
-        const std::string_view name = fieldText(account.name);
-        if (run.detailOn())
+        if (run.detailOn()) {
+            const std::string_view name = fieldText(account.name);
             run.out.printLine(eventIndex, "      Savings depleted -- %s withdrawn from %.*s.",
                               money(amount).c_str(), static_cast<int>(name.size()), name.data());
-        ResultsStream::writeFlow(run.out.outFile(), state.currentAge, name, amount);
+        }
+        ResultsStream::writeFlow(run.out.outFile(), state.currentAge, account, amount);
         return;
     }
 }
@@ -172,7 +174,8 @@ float assetAllocationWithdrawal(RunContext& run, float amount, float age, Withdr
     Scenario& scenario = run.scenario;
     float taken = 0;
     float carry = 0;
-    for (int i = 0; i < scenario.accountCount(); ++i) {
+    const int count = scenario.accountCount();
+    for (int i = 0; i < count; ++i) {
         Account& account = scenario.accountTable.accounts[i];
         const float share = run.state.allocationShares[static_cast<std::size_t>(i)];
         if (!isAllocationMember(scenario, account) || share <= 0)

@@ -80,13 +80,11 @@ YearRate chooseRate(RunContext& run, Account& account) {
 }
 
 void credit(RunContext& run, const Account& account, float amount) {
-    ResultsStream::writeFlow(run.out.inFile(), run.state.currentAge, fieldText(account.name),
-                             amount);
+    ResultsStream::writeFlow(run.out.inFile(), run.state.currentAge, account, amount);
 }
 
 void debit(RunContext& run, const Account& account, float amount) {
-    ResultsStream::writeFlow(run.out.outFile(), run.state.currentAge, fieldText(account.name),
-                             amount);
+    ResultsStream::writeFlow(run.out.outFile(), run.state.currentAge, account, amount);
 }
 
 // Grows one account with money in it by the rate of the year.
@@ -169,7 +167,8 @@ void growAccounts(RunContext& run) {
     float drawnSum = 0;
     float setSum = 0;
     Scenario& scenario = run.scenario;
-    for (int i = 0; i < scenario.accountCount(); ++i) {
+    const int count = scenario.accountCount();
+    for (int i = 0; i < count; ++i) {
         Account& account = scenario.accountTable.accounts[i];
         const YearRate year = chooseRate(run, account);
         if (account.currentAmount <= 0)

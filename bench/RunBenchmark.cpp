@@ -1,0 +1,122 @@
+// A run of the largest plan the model allows: 50 accounts, 120 events of every kind, 99 years.
+#include "engine/SimulationRun.h"
+#include "model/FixedText.h"
+#include "platform/Clock.h"
+#include "platform/FixedClock.h"
+#include "platform/ScriptedFileChooser.h"
+#include "platform/ScriptedPrompter.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace azodiva {
+namespace {
+
+std::unique_ptr<Scenario> largestPlan() {
+    auto s = std::make_unique<Scenario>();
+    newScenario(*s);
+    s->initial.startAge = 21;
+    s->initial.endAge = 120;
+    for (int i = 0; i < kMaxAccounts; ++i) {
+        Account& account = s->accountTable.accounts[i];
+        setFieldText(account.name, "Account " + std::to_string(i + 1));
+        setFieldText(account.accessOrder, std::to_string(i % 7));
+        account.accountType = static_cast<std::int16_t>(i % kAccountTypeCount);
+        account.initialAmount = 5000.0f + 1000.0f * static_cast<float>(i);
+        account.rate = static_cast<float>(i % 9) - 2;
+        account.randomMinRate = -4;
+        account.randomMaxRate = 12;
+        account.groupIndex = static_cast<std::int16_t>(i % kMaxGroups);
+        account.penaltyApplies = account.accountType == RetirementSavings ? 1 : 0;
+        s->extras.aaMember[i] = static_cast<std::int16_t>(i % 3 == 0);
+        s->extras.rmdTableCode[i] = account.accountType == RetirementSavings ? 10 : 0;
+        assignAccountId(*s, i);
+    }
+    for (int g = 0; g < kMaxGroups; ++g) {
+        setFieldText(s->groups.groupName[g], "Group " + std::to_string(g));
+        s->groups.groupMinRate[g] = -3;
+        s->groups.groupMaxRate[g] = 10;
+    }
+    s->accountTable.aaMethod = 1;
+    s->accountTable.aaMinimumWithdrawal = 1000;
+    s->accountTable.aaStartAge = 60;
+    s->extras.setRmdStartAge(1, 70);
+    for (float& divisor : s->extras.lifeExpectancy[0])
+        divisor = 20;
+    recomputeInitialTotals(*s);
+
+    static constexpr EventType kTypes[] = {
+        Fundamentals, Deposit, Loan, Mortgage,      Transfer,        Withdrawal,
+        Withdrawal,   Deposit, Loan, BudgetSummary, RmdDistribution, AssetAllocationWithdrawal};
+    for (int i = 0; i < kMaxEvents; ++i) {
+        Event& event = s->events[i];
+        clearEvent(event);
+        event.type = kTypes[i % std::size(kTypes)];
+        event.startAge = 21.0f + static_cast<float>((i * 7) % 70);
+        event.endAge = event.startAge + 20;
+        event.amount = 1000.0f + 250.0f * static_cast<float>(i);
+        event.accountId = static_cast<std::int16_t>(i % kMaxAccounts);
+        event.fromAccountId = static_cast<std::int16_t>((i + 3) % kMaxAccounts);
+        event.accountSet = kAccountSetMarker;
+        event.newTaxRate = event.type == Fundamentals ? 20.0f + static_cast<float>(i % 5) : 0;
+        setFieldText(event.description, "Event " + std::to_string(i + 1));
+        if (i % 17 == 3)
+            event.creditCardMarker = kCreditCardMarker;
+    }
+    s->eventsInUse = kMaxEvents;
+    return s;
+}
+
+struct Bench {
+    Bench() : dir(std::filesystem::temp_directory_path() / "azodiva-run-benchmark") {
+        std::filesystem::create_directories(dir);
+    }
+    ~Bench() { std::filesystem::remove_all(dir); }
+
+    std::unique_ptr<Scenario> plan = largestPlan();
+    std::filesystem::path dir;
+    ScriptedPrompter prompter;
+    ScriptedFileChooser chooser;
+    FixedClock clock{LocalDateTime{2024, 3, 5, 15, 7, 9}, 0};
+    RandomGenerator random{1};
+};
+
+// Every output on: the results file, the line files, the plot file and the export file, with
+// detailed results, the account blocks, the summaries and random account rates.
+void BM_FullRunWritingEveryFile(benchmark::State& state) {
+    Bench bench;
+    std::ofstream exportFile(bench.dir / "export.qve");
+    SimulationRun run(*bench.plan, bench.random,
+                      RunEnvironment{bench.prompter, bench.chooser, bench.clock,
+                                     WorkingDirectory(bench.dir), "largest.ret"});
+    RunSwitches& switches = run.switches();
+    switches.detailedResults = true;
+    switches.showAccounts = true;
+    switches.summaryInResults = true;
+    switches.accountRandomRates = true;
+    run.outputs().exportStream = &exportFile;
+    for (auto _ : state) {
+        bench.chooser.script(bench.dir / "results.sch");
+        benchmark::DoNotOptimize(run.runSimulation(RunMode::Save));
+    }
+}
+BENCHMARK(BM_FullRunWritingEveryFile)->Unit(benchmark::kMillisecond);
+
+// Every output off: the run of batch and Monte Carlo work.
+void BM_SilentRun(benchmark::State& state) {
+    Bench bench;
+    SimulationRun run(*bench.plan, bench.random,
+                      RunEnvironment{bench.prompter, bench.chooser, bench.clock,
+                                     WorkingDirectory(bench.dir), "largest.ret"});
+    run.outputs().workingFiles = false;
+    run.switches().accountRandomRates = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(run.runSimulation(RunMode::Screen));
+}
+BENCHMARK(BM_SilentRun)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace azodiva
