@@ -8,9 +8,6 @@ namespace azodiva {
 
 namespace {
 
-constexpr std::size_t kFieldChars = 10;
-constexpr std::size_t kAmountChars = 15;
-
 struct Schedules {
     float payment = 0;
     float existingInterest = 0;

@@ -19,8 +19,8 @@ struct OutputField {
 };
 
 /// What a calculator's button gives back: the first rejected input (and no outputs), or the
-/// output fields, with an error only when a step after the calculation failed (a companion
-/// program that could not be started).
+/// output fields, with an error only when a step after the calculation failed (a graph that
+/// cannot be drawn, a file that cannot be written, a companion program that cannot be started).
 struct CalculatorResult {
     std::optional<FieldError> error;
     std::vector<OutputField> outputs;

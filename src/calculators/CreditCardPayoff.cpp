@@ -6,7 +6,6 @@ namespace azodiva {
 
 namespace {
 
-constexpr std::size_t kFieldChars = 15;
 constexpr int kMaxYears = 100;
 
 } // namespace
@@ -41,8 +40,8 @@ CardPayoff cardPayoff(float balance, float rate, float payment, float purchases)
 
 CalculatorResult CreditCardCalculator::calculate(const CreditCardFields& fields) {
     return payoffFields(cardPayoff(
-        readRealText(fields.balance, kFieldChars), readRealText(fields.rate, kFieldChars),
-        readRealText(fields.payment, kFieldChars), readRealText(fields.purchases, kFieldChars)));
+        readRealText(fields.balance, kAmountChars), readRealText(fields.rate, kFieldChars),
+        readRealText(fields.payment, kAmountChars), readRealText(fields.purchases, kAmountChars)));
 }
 
 CalculatorResult CreditCardCalculator::payoffFields(const CardPayoff& payoff) {

@@ -7,8 +7,6 @@ namespace azodiva {
 
 namespace {
 
-constexpr std::size_t kFieldChars = 10;
-
 int fixedCompoundings(Compounding compounding) {
     switch (compounding) {
     case Compounding::Daily:

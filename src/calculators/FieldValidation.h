@@ -30,6 +30,19 @@ FieldError inputWarning(int field, std::string text, std::string caption);
 /// Text `id` (1 to 12) of the string table of simple range messages; empty for any other id.
 std::string_view rangeMessage(int id);
 
+/// Characters a calculator reads from an edit field, and from an amount field.
+inline constexpr std::size_t kFieldChars = 10;
+inline constexpr std::size_t kAmountChars = 15;
+/// The same as text buffers, for NumberField::maxChars.
+inline constexpr int kFieldBuffer = kFieldChars + 1;
+inline constexpr int kAmountBuffer = kAmountChars + 1;
+
+/// String-table ids of the range messages the calculators show.
+inline constexpr int kAmountRangeMessage = 2;
+inline constexpr int kYearsRangeMessage = 5;
+inline constexpr int kLoanRateRangeMessage = 6;
+inline constexpr int kAgeRangeMessage = 7;
+
 /// A message id that formats the bounds into the message instead of taking a string-table text.
 inline constexpr int kBoundsMessage = 2000;
 

@@ -6,9 +6,6 @@ namespace azodiva {
 
 namespace {
 
-constexpr std::size_t kFieldChars = 10;
-constexpr std::size_t kAmountChars = 15;
-
 std::string amountText(float value) {
     return printfText("%-13.2f", printable(value));
 }

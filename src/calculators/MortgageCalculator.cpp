@@ -6,14 +6,7 @@
 
 namespace azodiva {
 
-namespace {
-
-constexpr int kTextBuffer = 10;
-constexpr int kAmountMessage = 2;
-constexpr int kYearsMessage = 5;
-constexpr int kLoanRateMessage = 6;
-
-} // namespace
+namespace {} // namespace
 
 CalculatorResult MortgageCalculator::calculate(const MortgageFields& fields) {
     m_fields = fields;
@@ -22,20 +15,21 @@ CalculatorResult MortgageCalculator::calculate(const MortgageFields& fields) {
     float downPayment = 0;
     int years = 0;
     if (auto error = readNumberField(
-            fields.rate, {Rate, kTextBuffer, 1, 1000, kLoanRateMessage, "RATE ERROR"}, rate))
+            fields.rate, {Rate, kFieldBuffer, 1, 1000, kLoanRateRangeMessage, "RATE ERROR"}, rate))
         return CalculatorResult::rejected(*error);
     if (auto error = readNumberField(
-            fields.amount, {Amount, kTextBuffer, 1, 100000000, kAmountMessage, "AMOUNT ERROR"},
-            amount))
+            fields.amount,
+            {Amount, kAmountBuffer, 1, 100000000, kAmountRangeMessage, "AMOUNT ERROR"}, amount))
         return CalculatorResult::rejected(*error);
     // A down payment above the price would give a negative payment: the price is its limit.
     if (auto error = readNumberField(
             fields.downPayment,
-            {DownPayment, kTextBuffer, 0, amount, kAmountMessage, "DOWN PAYMENT ERROR"},
+            {DownPayment, kAmountBuffer, 0, amount, kAmountRangeMessage, "DOWN PAYMENT ERROR"},
             downPayment))
         return CalculatorResult::rejected(*error);
     if (auto error = readNumberField(
-            fields.years, {Years, kTextBuffer, 1, 100, kYearsMessage, "NO OF YEARS ERROR"}, years))
+            fields.years, {Years, kFieldBuffer, 1, 100, kYearsRangeMessage, "NO OF YEARS ERROR"},
+            years))
         return CalculatorResult::rejected(*error);
 
     m_amount = amount;

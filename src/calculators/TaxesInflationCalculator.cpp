@@ -8,8 +8,6 @@ namespace azodiva {
 
 namespace {
 
-constexpr std::size_t kFieldChars = 10;
-constexpr std::size_t kAmountChars = 15;
 constexpr std::size_t kYearsChars = 3;
 
 std::string percent(float rate) {

@@ -13,7 +13,6 @@ namespace azodiva {
 namespace {
 
 constexpr std::size_t kNameChars = 20;
-constexpr std::size_t kAmountChars = 15;
 constexpr int kMaxGraphPeriods = 100;
 constexpr int kMinGraphPeriods = 3;
 
@@ -154,22 +153,26 @@ CalculatorResult TradeOffAnalysis::calculate(const TradeOffFields& fields, float
 
 CalculatorResult TradeOffAnalysis::graph(const TradeOffFields& fields, float scenarioTaxRate,
                                          const WorkingDirectory& workDir, Launcher& launcher) {
+    // The amounts are recomputed and shown whatever becomes of the graph.
     CalculatorResult result = calculate(fields, scenarioTaxRate);
     const float periods = m_inputs.values[TradeOffInputs::kPeriods];
-    if (periods >= kMaxGraphPeriods + 1)
-        return CalculatorResult::rejected({"The number of periods cannot exceed 100.", "FILE ERROR",
-                                           MessageIcon::Error, Periods});
-    if (!(periods >= kMinGraphPeriods))
-        return CalculatorResult::rejected(
-            {"Not enough periods.\nPlease try again.", "FILE ERROR", MessageIcon::Error, Periods});
-
+    if (periods >= kMaxGraphPeriods + 1) {
+        result.error = FieldError{"The number of periods cannot exceed 100.", "FILE ERROR",
+                                  MessageIcon::Error, Periods};
+        return result;
+    }
+    if (!(periods >= kMinGraphPeriods)) {
+        result.error = FieldError{"Not enough periods.\nPlease try again.", "FILE ERROR",
+                                  MessageIcon::Error, Periods};
+        return result;
+    }
     const float graphTaxRate = m_inputs.usesTaxRate() ? scenarioTaxRate : 0.0f;
     const std::filesystem::path file = workDir.file(kTradeOffGraphFile);
     if (!replaceFile(file, tradeOffGraphText(m_inputs, wholePart(periods), graphTaxRate)))
-        return CalculatorResult::rejected({"Cannot open trad.tmp for writing!", "FILE ERROR"});
-    if (auto error =
-            startCompanionProgram(launcher, kTradeOffPlotter, "trade-off plotting program", file))
-        result.error = std::move(error);
+        result.error = FieldError{"Cannot open trad.tmp for writing!", "FILE ERROR"};
+    else
+        result.error =
+            startCompanionProgram(launcher, kTradeOffPlotter, "trade-off plotting program", file);
     return result;
 }
 

@@ -151,6 +151,7 @@ TEST(TradeOffAnalysis, GraphRefusesTooFewOrTooManyPeriods) {
         EXPECT_EQ(r.error->text, c.text);
         EXPECT_EQ(r.error->caption, "FILE ERROR");
         EXPECT_EQ(r.error->icon, MessageIcon::Error);
+        EXPECT_EQ(r.outputs.size(), 6u) << "the amounts are shown all the same";
         EXPECT_FALSE(std::filesystem::exists(dir.file("trade.tmp")));
         EXPECT_TRUE(launcher.requests().empty());
     }
