@@ -8,11 +8,13 @@ namespace azodiva {
 void addScenarioCommands(CLI::App& app, CommandContext& context); // dump, build
 void addEventCommands(CLI::App& app, CommandContext& context);    // events
 void addRunCommands(CLI::App& app, CommandContext& context);      // run
+void addCalcCommands(CLI::App& app, CommandContext& context);     // calc
 
 inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addScenarioCommands(app, context);
     addEventCommands(app, context);
     addRunCommands(app, context);
+    addCalcCommands(app, context);
 }
 
 } // namespace azodiva
