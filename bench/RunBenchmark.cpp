@@ -44,8 +44,8 @@ std::unique_ptr<Scenario> largestPlan() {
     s->accountTable.aaMinimumWithdrawal = 1000;
     s->accountTable.aaStartAge = 60;
     s->extras.setRmdStartAge(1, 70);
-    for (float& divisor : s->extras.lifeExpectancy[0])
-        divisor = 20;
+    for (int age = 0; age < kLifeExpectancyAges; ++age)
+        s->extras.lifeExpectancy[0][age] = 20;
     recomputeInitialTotals(*s);
 
     static constexpr EventType kTypes[] = {

@@ -16,7 +16,9 @@ void startBudgetItems(Scenario& scenario, const Event& event) {
         return;
     Budget& budget = scenario.budgetTable.budgets[event.budgetNumber - 1];
     const int items = std::clamp<int>(budget.itemCount, 0, kMaxBudgetItems);
-    std::copy_n(budget.itemYearlyAmount, items, budget.itemWorkingAmount);
+    // Element by element: the record is packed, so its arrays may lie on any byte.
+    for (int i = 0; i < items; ++i)
+        budget.itemWorkingAmount[i] = budget.itemYearlyAmount[i];
 }
 
 void writeRateChange(RunContext& run, int eventIndex, const std::string& prefix, float rate) {

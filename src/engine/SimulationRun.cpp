@@ -142,7 +142,8 @@ void SimulationRun::writeInitialRates() {
 void SimulationRun::fixLoopAges() {
     float start = m_scenario.initial.startAge;
     for (int i = 0; i < eventsInUse(m_scenario); ++i)
-        start = std::min(start, m_scenario.events[i].startAge);
+        if (m_scenario.events[i].startAge < start)
+            start = m_scenario.events[i].startAge;
     m_state.loopStartAge = boundedAge(start);
     const float end = m_scenario.initial.endAge;
     m_state.loopEndAge = std::isnan(end) ? 0.0f : std::clamp(end, 0.0f, float{kMaxAge});
@@ -244,8 +245,9 @@ void SimulationRun::resetAccounts() {
         account.currentAmount = account.initialAmount;
         account.currentRate = account.rate;
     }
-    std::fill(std::begin(m_scenario.extras.firstWithdrawalAge),
-              std::end(m_scenario.extras.firstWithdrawalAge), std::int16_t{0});
+    // Element by element: the record is packed, so its arrays may lie on any byte.
+    for (int i = 0; i < kMaxAccounts; ++i)
+        m_scenario.extras.firstWithdrawalAge[i] = 0;
 }
 
 float SimulationRun::shownAge() const {

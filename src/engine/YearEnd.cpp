@@ -69,8 +69,10 @@ YearRate chooseRate(RunContext& run, Account& account) {
         year = {drawRandomRate(run.random, account.randomMinRate, account.randomMaxRate), true};
         if (account.currentAmount > 0) {
             ++account.drawnRateCount;
-            account.drawnRateMin = std::min(account.drawnRateMin, year.rate);
-            account.drawnRateMax = std::max(account.drawnRateMax, year.rate);
+            if (year.rate < account.drawnRateMin)
+                account.drawnRateMin = year.rate;
+            if (year.rate > account.drawnRateMax)
+                account.drawnRateMax = year.rate;
             account.drawnRateSum += year.rate;
         }
         if (lineWanted && run.out.textOn())

@@ -40,6 +40,11 @@ public:
         return position;
     }
     Account& account(int position) { return m_scenario->accountTable.accounts[position]; }
+    /// A balance by value: the records are packed, and a check must not bind a reference to
+    /// one of their fields.
+    float balance(int position) const {
+        return m_scenario->accountTable.accounts[position].currentAmount;
+    }
     std::int16_t idOf(int position) { return account(position).accountId; }
 
     Event& addEvent(EventType type, float startAge, std::string_view description) {

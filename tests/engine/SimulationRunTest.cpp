@@ -80,7 +80,7 @@ TEST_F(SimulationRunTest, BirthdayFractionShortensTheFirstYear) {
     RunHarness harness(plan.scenario());
     const Lines years = yearLines(harness.screenRun());
     EXPECT_EQ(years, (Lines{"45.2 ", "46.0 ", "47.0 "}));
-    EXPECT_FLOAT_EQ(plan->initial.startAge, 45 + 90.0f / 365);
+    EXPECT_FLOAT_EQ(float{plan->initial.startAge}, 45 + 90.0f / 365);
     const float firstYear = 1 - 90.0f / 365;
     EXPECT_NEAR(harness.run.results().tables().years[1].investmentTotal, 10000 + 500 * firstYear,
                 0.01);
@@ -109,7 +109,7 @@ TEST_F(SimulationRunTest, FundamentalsChangeTheRatesFromTheirYear) {
     EXPECT_FLOAT_EQ(years[1].taxes, 52.25f); // 10,450 at 5 % taxed at 10 %
     EXPECT_NEAR(years[2].taxableInterest, years[2].investmentTotal * 0.10f, 0.01);
     EXPECT_NEAR(years[2].taxes, years[2].taxableInterest * 0.20f, 0.01);
-    EXPECT_EQ(plan->events[0].runState, Finished);
+    EXPECT_EQ(int{plan->events[0].runState}, Finished);
     EXPECT_EQ(harness.run.state().currentInflationRate, 6);
 }
 
@@ -126,8 +126,8 @@ TEST_F(SimulationRunTest, EventsAreAppliedInTypeOrder) {
     EXPECT_EQ(fieldText(events[2].description), "Bonus");
     EXPECT_EQ(fieldText(events[3].description), "Living");
     // A recurring event stays active up to its end age; the rest have ended.
-    EXPECT_EQ(events[3].runState, Active);
-    EXPECT_EQ(events[1].runState, Finished);
+    EXPECT_EQ(int{events[3].runState}, Active);
+    EXPECT_EQ(int{events[1].runState}, Finished);
 }
 
 TEST_F(SimulationRunTest, AnEarlyEventStartsTheLoopButNoLineBeforeTheStartAge) {

@@ -45,16 +45,17 @@ TEST_F(SourcingTest, NamedRetirementAccountShortOfTheAmountPassesTheRestOn) {
 
     const float left = withdrawFromChosenAccount(run.context, 5000, 4, plan.idOf(ira));
     EXPECT_EQ(left, 2000);
-    EXPECT_EQ(plan.account(ira).currentAmount, 0);
+    EXPECT_EQ(plan.balance(ira), 0);
     EXPECT_EQ(run.state.tallies.taxes, 600);
     EXPECT_EQ(run.state.tallies.withdrawalTaxes, 600);
     EXPECT_EQ(run.state.tallies.penalties, 300);
-    EXPECT_EQ(plan->extras.firstWithdrawalAge[plan.account(ira).slot], 0); // emptied, not covered
+    EXPECT_EQ(int{plan->extras.firstWithdrawalAge[plan.account(ira).slot]},
+              0); // emptied, not covered
     EXPECT_TRUE(run.state.flags.withdrawalAccountDepleted.set);
     EXPECT_EQ(run.state.flags.withdrawalAccountDepleted.age, 50);
 
     withdrawFromAccounts(run.context, left, 50, WithdrawalPurpose::Ordinary, 4);
-    EXPECT_EQ(plan.account(savings).currentAmount, 8000);
+    EXPECT_EQ(plan.balance(savings), 8000);
     EXPECT_EQ(run.state.typeTotal[InvestmentSavings], 8000);
     EXPECT_EQ(run.state.typeTotal[RetirementSavings], 0);
     EXPECT_EQ(
@@ -72,7 +73,7 @@ TEST_F(SourcingTest, NamedAssetAccountGivesNothing) {
     const int car = plan.addAccount("Car", Asset, 9000, -10);
     PartsHarness run(plan.scenario());
     EXPECT_EQ(withdrawFromChosenAccount(run.context, 500, 0, plan.idOf(car)), 500);
-    EXPECT_EQ(plan.account(car).currentAmount, 9000);
+    EXPECT_EQ(plan.balance(car), 9000);
     EXPECT_EQ(run.lines(), (Lines{"      Withdrawal account Car depleted $500.00 withdrawn from "
                                   "other accounts!"}));
 }
@@ -93,7 +94,7 @@ TEST_F(SourcingTest, AnOverdrawnNamedAccountKeepsItsDebt) {
     const int savings = plan.addAccount("Savings", InvestmentSavings, -700, 5);
     PartsHarness run(plan.scenario());
     EXPECT_EQ(withdrawFromChosenAccount(run.context, 500, 0, plan.idOf(savings)), 500);
-    EXPECT_EQ(plan.account(savings).currentAmount, -700);
+    EXPECT_EQ(plan.balance(savings), -700);
 }
 
 TEST_F(SourcingTest, AccountNoLongerThereIsNamedAsMissing) {
@@ -111,9 +112,9 @@ TEST_F(SourcingTest, EqualAllocationCarriesWhatAMemberCannotGive) {
     allocate(2, {a, b, c});
     PartsHarness run(plan.scenario());
     withdrawFromAccounts(run.context, 900, 45, WithdrawalPurpose::Ordinary, 0);
-    EXPECT_EQ(plan.account(a).currentAmount, 0);
-    EXPECT_NEAR(plan.account(b).currentAmount, 500, 0.01);
-    EXPECT_NEAR(plan.account(c).currentAmount, 700, 0.01);
+    EXPECT_EQ(plan.balance(a), 0);
+    EXPECT_NEAR(plan.balance(b), 500, 0.01);
+    EXPECT_NEAR(plan.balance(c), 700, 0.01);
     EXPECT_NEAR(run.state.typeTotal[InvestmentSavings] + run.state.typeTotal[TaxFreeSavings], 1200,
                 0.01);
 }
@@ -127,11 +128,11 @@ TEST_F(SourcingTest, ProportionalAllocationFollowsTheBalances) {
     // The walk in array order reaches the first member before the allocation starts; the first
     // account is no member and covers the amount alone.
     withdrawFromAccounts(run.context, 1000, 45, WithdrawalPurpose::Ordinary, 0);
-    EXPECT_EQ(plan.account(0).currentAmount, 4000);
+    EXPECT_EQ(plan.balance(0), 4000);
     plan.account(0).currentAmount = 0;
     withdrawFromAccounts(run.context, 1000, 45, WithdrawalPurpose::Ordinary, 0);
-    EXPECT_EQ(plan.account(a).currentAmount, 1750);
-    EXPECT_EQ(plan.account(b).currentAmount, 5250);
+    EXPECT_EQ(plan.balance(a), 1750);
+    EXPECT_EQ(plan.balance(b), 5250);
     EXPECT_EQ(run.state.tallies.withdrawalTaxes, 150); // 20 % of the 750 from the IRA
 }
 
@@ -159,7 +160,7 @@ TEST_F(SourcingTest, AllocationWaitsForItsMinimumAndStartAge) {
         p->extras.aaMember[p.account(b).slot] = 1;
         PartsHarness run(p.scenario());
         withdrawFromAccounts(run.context, c.amount, 45, WithdrawalPurpose::Ordinary, 0);
-        EXPECT_EQ(p.account(a).currentAmount, c.firstLeft) << c.minimum << " " << c.startAge;
+        EXPECT_EQ(p.balance(a), c.firstLeft) << c.minimum << " " << c.startAge;
     }
 }
 
@@ -192,7 +193,7 @@ TEST_F(SourcingTest, PurposeDecidesTaxesAndPenalties) {
         EXPECT_EQ(run.state.tallies.taxes, c.taxes) << c.amount;
         EXPECT_EQ(run.state.tallies.penalties, c.penalties) << c.amount;
         const bool covered = c.amount < 2000;
-        EXPECT_EQ(p->extras.firstWithdrawalAge[account.slot], covered ? 45 : 0);
+        EXPECT_EQ(int{p->extras.firstWithdrawalAge[account.slot]}, covered ? 45 : 0);
     }
 }
 
@@ -205,9 +206,9 @@ TEST_F(SourcingTest, ExhaustedSavingsOverdrawTheFirstInvestmentAccount) {
     run.switches.detailedResults = true;
     run.setAge(47);
     withdrawFromAccounts(run.context, 1000, 47, WithdrawalPurpose::Ordinary, 2);
-    EXPECT_EQ(plan.account(taxFree).currentAmount, 0);
-    EXPECT_EQ(plan.account(first).currentAmount, -400);
-    EXPECT_EQ(plan.account(second).currentAmount, 0);
+    EXPECT_EQ(plan.balance(taxFree), 0);
+    EXPECT_EQ(plan.balance(first), -400);
+    EXPECT_EQ(plan.balance(second), 0);
     EXPECT_EQ(run.state.typeTotal[InvestmentSavings], -400);
     EXPECT_EQ(run.state.flags.liquidAccountsDepleted.age, 47);
     EXPECT_EQ(run.lines(), (Lines{"      $300.00 from Roth", "      $200.00 from Savings",
@@ -220,8 +221,8 @@ TEST_F(SourcingTest, NothingToDrawFromDropsTheAmount) {
     const int shares = plan.addAccount("Shares", Equity, 5000, 3);
     PartsHarness run(plan.scenario());
     withdrawFromAccounts(run.context, 1000, 45, WithdrawalPurpose::Ordinary, 0);
-    EXPECT_EQ(plan.account(house).currentAmount, 100000);
-    EXPECT_EQ(plan.account(shares).currentAmount, 5000);
+    EXPECT_EQ(plan.balance(house), 100000);
+    EXPECT_EQ(plan.balance(shares), 5000);
     EXPECT_FALSE(run.state.flags.liquidAccountsDepleted.set);
     EXPECT_EQ(run.file("outfile.tmp"), "");
 }
@@ -231,7 +232,7 @@ TEST_F(SourcingTest, NothingIsDrawnBeforeTheStartAge) {
     PartsHarness run(plan.scenario());
     withdrawFromAccounts(run.context, 100, 44, WithdrawalPurpose::Ordinary, 0);
     EXPECT_EQ(assetAllocationWithdrawal(run.context, 100, 44, WithdrawalPurpose::Ordinary, 0), 0);
-    EXPECT_EQ(plan.account(savings).currentAmount, 1000);
+    EXPECT_EQ(plan.balance(savings), 1000);
 }
 
 } // namespace

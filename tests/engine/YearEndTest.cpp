@@ -24,7 +24,7 @@ TEST_F(YearEndTest, InvestmentInterestIsTaxedAndTheTaxPaid) {
     const int savings = plan.addAccount("Savings", InvestmentSavings, 10000, 5);
     PartsHarness run(plan.scenario());
     applyYearEnd(run.context);
-    EXPECT_EQ(plan.account(savings).currentAmount, 10425);
+    EXPECT_EQ(plan.balance(savings), 10425);
     EXPECT_EQ(run.state.typeTotal[InvestmentSavings], 10425);
     EXPECT_EQ(run.lines(), (Lines{"  Pay $75.00 Tax On Savings Interest"}));
     EXPECT_EQ(run.file("infile.tmp"), " 30.0\tSavings\t       500.00\n");
@@ -44,7 +44,7 @@ TEST_F(YearEndTest, PartOfTheFirstYearEarnsItsPart) {
     PartsHarness run(plan.scenario());
     run.state.yearFraction = 0.75f;
     applyYearEnd(run.context);
-    EXPECT_EQ(plan.account(savings).currentAmount, 10300);
+    EXPECT_EQ(plan.balance(savings), 10300);
     EXPECT_EQ(run.state.tallies.nonTaxableInterest, 300);
     EXPECT_TRUE(run.lines().empty());
 }
@@ -58,8 +58,8 @@ TEST_F(YearEndTest, SavingsTaxAddsUpOverAccounts) {
     PartsHarness run(plan.scenario());
     applyYearEnd(run.context);
     EXPECT_EQ(run.out.tables().years[0].taxes, 30);
-    EXPECT_EQ(plan.account(empty).currentAmount, 0);
-    EXPECT_EQ(plan.account(overdrawn).currentAmount, -500);
+    EXPECT_EQ(plan.balance(empty), 0);
+    EXPECT_EQ(plan.balance(overdrawn), -500);
     EXPECT_EQ(run.lines(), (Lines{"  Pay $30.00 Tax On Savings Interest"}));
 }
 
@@ -75,7 +75,7 @@ TEST_F(YearEndTest, AssetsAppreciateAndDepreciate) {
     EXPECT_EQ(run.state.tallies.depreciation, -130);
     EXPECT_EQ(run.state.typeTotal[Asset], 3090);
     EXPECT_EQ(run.state.typeTotal[Equity], 900);
-    EXPECT_EQ(plan.account(2).currentAmount, 970);
+    EXPECT_EQ(plan.balance(2), 970);
     // Equity always credits, from its new balance and whatever the sign.
     EXPECT_EQ(run.file("infile.tmp"), " 30.0\tLand\t        50.00\n 30.0\tArt\t        70.00\n"
                                       " 30.0\tFirm\t       -90.00\n");
@@ -130,7 +130,7 @@ TEST_F(YearEndTest, TaxesAndPenaltiesArePaidInOrder) {
     // the Roth again without a further penalty.
     EXPECT_EQ(run.lines(), (Lines{"  Pay $150.00 Tax On Savings Interest",
                                   "  Penalties Paid = $15.00", "  Deposit Taxes = $12.00"}));
-    EXPECT_EQ(plan.account(roth).currentAmount, 835);
+    EXPECT_EQ(plan.balance(roth), 835);
     EXPECT_TRUE(run.state.flags.penaltyPaid.set);
     EXPECT_EQ(run.state.flags.penaltyPaid.age, 30);
 }
@@ -149,10 +149,10 @@ TEST_F(YearEndTest, AccountRandomRatesDrawAndKeepStatistics) {
     run.switches.accountRandomRates = true;
     run.switches.detailedResults = true;
     applyYearEnd(run.context);
-    EXPECT_EQ(plan.account(savings).currentAmount, 10300);
-    EXPECT_EQ(plan.account(savings).drawnRateCount, 1);
-    EXPECT_EQ(plan.account(savings).drawnRateSum, 3);
-    EXPECT_EQ(plan.account(empty).drawnRateCount, 0);
+    EXPECT_EQ(plan.balance(savings), 10300);
+    EXPECT_EQ(int{plan.account(savings).drawnRateCount}, 1);
+    EXPECT_EQ(float{plan.account(savings).drawnRateSum}, 3);
+    EXPECT_EQ(int{plan.account(empty).drawnRateCount}, 0);
     EXPECT_EQ(run.lines()[0], "  Account random interest rates in effect.");
     EXPECT_EQ(run.lines()[1], "      Savings rate=3.00%");
     EXPECT_EQ(run.list.rows()[1].tag, 8000);
@@ -188,9 +188,9 @@ TEST_F(YearEndTest, GroupRatesAreReportedOncePerGroupAndYear) {
               (Lines{"  Group random interest rates in effect.", "      Stocks rate=6.00%",
                      "Summary:", "    Total Incoming=$200.00", "       Taxable Income=$200.00",
                      "    Total Outgoing=$0.00"}));
-    EXPECT_EQ(plan.account(a).currentAmount, 1060);
-    EXPECT_EQ(plan.account(b).currentAmount, 1060);
-    EXPECT_EQ(plan.account(c).currentAmount, 1080); // no group range: its own rate
+    EXPECT_EQ(plan.balance(a), 1060);
+    EXPECT_EQ(plan.balance(b), 1060);
+    EXPECT_EQ(plan.balance(c), 1080); // no group range: its own rate
     EXPECT_EQ(run.state.groups.drawCount[2], 1);
     EXPECT_EQ(run.state.groups.drawSum[2], 6);
 }
@@ -208,7 +208,7 @@ TEST_F(YearEndTest, WithoutRandomRatesOnlyTheGroupsDraw) {
     expected.next();
     applyYearEnd(run.context);
     EXPECT_EQ(run.random.state(), expected.state());
-    EXPECT_EQ(plan.account(0).drawnRateCount, 0);
+    EXPECT_EQ(int{plan.account(0).drawnRateCount}, 0);
     EXPECT_EQ(run.state.smart.trigger, 0);
 }
 
@@ -217,7 +217,7 @@ TEST_F(YearEndTest, YearsBeforeTheStartAgeGrowNothing) {
     PartsHarness run(plan.scenario());
     run.setAge(29);
     applyYearEnd(run.context);
-    EXPECT_EQ(plan.account(savings).currentAmount, 1000);
+    EXPECT_EQ(plan.balance(savings), 1000);
 }
 
 } // namespace
