@@ -44,7 +44,8 @@ CalculatorResult InflationCalculator::calculate(const InflationFields& fields) {
     m_rate = rate;
 
     const float amount = readRealText(fields.amount, kAmountChars);
-    if (!(1 <= amount && amount <= 99999999))
+    // 99999999 is 100000000 as a float, the bound the check has always had.
+    if (!(1 <= amount && amount <= 99999999.0f))
         return CalculatorResult::rejected(inputWarning(
             StartAgeAmount, "This amount must be a value from 1.0 - 99999999.00", "Amount Error!"));
     m_amount = amount;
