@@ -54,23 +54,23 @@ std::vector<std::string> folderLabels(int accountCount, bool logoDismissed) {
 }
 
 bool isGraphFolder(int index) {
-    return index >= NetWorthFolder && index < kMaxFolders;
+    return index >= NetWorthTab && index < kMaxTabs;
 }
 
 bool showsResults(int index) {
-    return index == SummaryFolder || index == ResultsFolder || isGraphFolder(index);
+    return index == SummaryTab || index == ResultsTab || isGraphFolder(index);
 }
 
-GraphFolder graphFolder(int index, int accountCount) {
+GraphView graphView(int index, int accountCount) {
     // The summary's first graph is the net worth graph.
-    if (index == SummaryFolder)
-        index = NetWorthFolder;
-    if (index >= NetWorthFolder && index < FirstAccountGraphFolder) {
-        const FixedGraph& graph = kGraphs[static_cast<std::size_t>(index - NetWorthFolder)];
+    if (index == SummaryTab)
+        index = NetWorthTab;
+    if (index >= NetWorthTab && index < FirstAccountGraphTab) {
+        const FixedGraph& graph = kGraphs[static_cast<std::size_t>(index - NetWorthTab)];
         return {graph.kind, graph.title, 0, 0};
     }
-    if (index >= FirstAccountGraphFolder && index < kMaxFolders) {
-        const int first = (index - FirstAccountGraphFolder) * kAccountsPerGraphFolder;
+    if (index >= FirstAccountGraphTab && index < kMaxTabs) {
+        const int first = (index - FirstAccountGraphTab) * kAccountsPerGraphFolder;
         const int shown = std::clamp(std::clamp(accountCount, 0, 50) - first, 0, 10);
         return {kGraphs[5].kind, kGraphs[5].title, first, shown};
     }

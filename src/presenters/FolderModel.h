@@ -7,23 +7,23 @@ namespace azodiva {
 
 /// The folder tabs of the main window, by tab index.
 enum FolderIndex : int {
-    SummaryFolder = 0,
-    AccountsFolder = 1,
-    ScenarioFolder = 2,
-    ResultsFolder = 3,
-    NetWorthFolder = 4,
-    IncomingOutgoingFolder = 5,
-    IncomingFolder = 6,
-    OutgoingFolder = 7,
-    GroupsFolder = 8,
-    FirstAccountGraphFolder = 9,
+    SummaryTab = 0,
+    AccountsTab = 1,
+    ScenarioTab = 2,
+    ResultsTab = 3,
+    NetWorthTab = 4,
+    IncomingOutgoingTab = 5,
+    IncomingTab = 6,
+    OutgoingTab = 7,
+    GroupsTab = 8,
+    FirstAccountGraphTab = 9,
 };
 
 inline constexpr int kAccountsPerGraphFolder = 10;
-inline constexpr int kMaxFolders = 14;
+inline constexpr int kMaxTabs = 14;
 
 /// What a graph folder shows.
-struct GraphFolder {
+struct GraphView {
     int graphKind = 0;
     std::string title;
     /// Account graph folders: the first account (array position) and how many are shown.
@@ -46,6 +46,6 @@ bool isGraphFolder(int index);
 bool showsResults(int index);
 
 /// The graph of folder 0 (the summary's first graph) or of a graph folder.
-GraphFolder graphFolder(int index, int accountCount);
+GraphView graphView(int index, int accountCount);
 
 } // namespace azodiva

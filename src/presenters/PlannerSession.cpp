@@ -106,13 +106,13 @@ bool PlannerSession::openScenario(const std::string& path) {
         m_resultsFolderCurrent = false;
         if (scenario().eventsInUse > 0) {
             scenario().resultsStale = true;
-            selectFolder(ScenarioFolder);
+            selectFolder(ScenarioTab);
         } else {
-            selectFolder(SummaryFolder);
+            selectFolder(SummaryTab);
         }
         pushRecentFile(m_settings.recentFiles, previousPath);
     } else {
-        selectFolder(SummaryFolder);
+        selectFolder(SummaryTab);
     }
     scenario().changed = false;
     refreshResults();
@@ -129,7 +129,7 @@ bool PlannerSession::openRecentFile(int entry) {
 
 void PlannerSession::refreshResults() {
     runResults();
-    if (m_currentFolder == ScenarioFolder)
+    if (m_currentFolder == ScenarioTab)
         describeEventList();
 }
 
@@ -184,7 +184,7 @@ bool PlannerSession::readAccounts(const std::filesystem::path& file) {
     scenario().changed = true;
     scenario().resultsStale = true;
     m_resultsFolderCurrent = false;
-    selectFolder(AccountsFolder);
+    selectFolder(AccountsTab);
     return true;
 }
 
@@ -194,7 +194,7 @@ bool PlannerSession::reindexAccounts() {
     // New identifiers are an edit like any other: they must be saved, and runs redone.
     scenario().changed = true;
     scenario().resultsStale = true;
-    selectFolder(ScenarioFolder);
+    selectFolder(ScenarioTab);
     return true;
 }
 
@@ -258,18 +258,18 @@ void PlannerSession::removeAssetAllocationEvents() {
 
 void PlannerSession::selectFolder(int index) {
     Scenario& s = scenario();
-    const int folders = FirstAccountGraphFolder + accountGraphFolderCount(s.accountCount());
+    const int folders = FirstAccountGraphTab + accountGraphFolderCount(s.accountCount());
     if (index < 0 || index >= folders)
-        index = SummaryFolder;
+        index = SummaryTab;
     if (s.resultsStale)
         m_resultsFolderCurrent = false;
-    if (index == SummaryFolder || isGraphFolder(index)) {
+    if (index == SummaryTab || isGraphFolder(index)) {
         recomputeInitialTotals(s);
         if (s.resultsStale || !m_resultsFolderCurrent)
             runResults();
     }
     bool graphShown = false;
-    if (index == SummaryFolder) {
+    if (index == SummaryTab) {
         if (m_live.hideInformationFolder)
             m_logoDismissed = true;
         m_summaryMode = m_logoDismissed;
@@ -278,12 +278,12 @@ void PlannerSession::selectFolder(int index) {
             removeAssetAllocationEvents();
             runResults();
         }
-    } else if (index <= ResultsFolder) {
+    } else if (index <= ResultsTab) {
         m_logoDismissed = true;
         m_summaryMode = false;
-        if (index == AccountsFolder) {
+        if (index == AccountsTab) {
             m_accountSort.apply(s);
-        } else if (index == ScenarioFolder) {
+        } else if (index == ScenarioTab) {
             describeEventList();
         } else {
             recomputeInitialTotals(s);

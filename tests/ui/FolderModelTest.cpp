@@ -7,7 +7,7 @@ namespace {
 
 std::vector<std::string> accountLabels(int accounts) {
     const auto labels = folderLabels(accounts, true);
-    return {labels.begin() + FirstAccountGraphFolder, labels.end()};
+    return {labels.begin() + FirstAccountGraphTab, labels.end()};
 }
 
 TEST(FolderModelTest, AccountGraphTabsFollowTheAccountCount) {
@@ -40,19 +40,19 @@ TEST(FolderModelTest, TheFirstTabIsTheLogoUntilDismissed) {
 }
 
 TEST(FolderModelTest, GraphFoldersKnowTheirKindTitleAndAccounts) {
-    EXPECT_EQ(graphFolder(SummaryFolder, 0).title, "NET WORTH");
-    EXPECT_EQ(graphFolder(NetWorthFolder, 0).graphKind, 1);
-    EXPECT_EQ(graphFolder(IncomingOutgoingFolder, 0).title, "INCOMING / OUTGOING");
-    EXPECT_EQ(graphFolder(GroupsFolder, 0).graphKind, 7);
-    const GraphFolder third = graphFolder(FirstAccountGraphFolder + 2, 23);
+    EXPECT_EQ(graphView(SummaryTab, 0).title, "NET WORTH");
+    EXPECT_EQ(graphView(NetWorthTab, 0).graphKind, 1);
+    EXPECT_EQ(graphView(IncomingOutgoingTab, 0).title, "INCOMING / OUTGOING");
+    EXPECT_EQ(graphView(GroupsTab, 0).graphKind, 7);
+    const GraphView third = graphView(FirstAccountGraphTab + 2, 23);
     EXPECT_EQ(third.graphKind, 5);
     EXPECT_EQ(third.title, "ACCOUNTS");
     EXPECT_EQ(third.firstAccount, 20);
     EXPECT_EQ(third.accountsShown, 3);
     EXPECT_TRUE(isGraphFolder(13));
-    EXPECT_FALSE(isGraphFolder(ResultsFolder));
-    EXPECT_TRUE(showsResults(SummaryFolder));
-    EXPECT_FALSE(showsResults(ScenarioFolder));
+    EXPECT_FALSE(isGraphFolder(ResultsTab));
+    EXPECT_TRUE(showsResults(SummaryTab));
+    EXPECT_FALSE(showsResults(ScenarioTab));
 }
 
 } // namespace

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(PlannerFoldersTest, OpeningAPlanWithEventsShowsTheScenarioFolderAndRunsIt) {
     openExampleCopy();
-    EXPECT_EQ(session.currentFolder(), ScenarioFolder);
+    EXPECT_EQ(session.currentFolder(), ScenarioTab);
     ASSERT_FALSE(session.eventLines().empty());
     EXPECT_NE(session.eventLines()[0].find("Initial Rates"), std::string::npos);
     EXPECT_GT(results.rows().size(), 50u);
@@ -62,18 +62,18 @@ TEST_F(PlannerFoldersTest, OpeningAPlanWithEventsShowsTheScenarioFolderAndRunsIt
 }
 
 TEST_F(PlannerFoldersTest, APlanWithoutEventsShowsTheFirstFolder) {
-    session.selectFolder(AccountsFolder);
+    session.selectFolder(AccountsTab);
     ASSERT_TRUE(session.openScenario(test::writeSmallPlan(dir, "empty.ret", 0)));
-    EXPECT_EQ(session.currentFolder(), SummaryFolder);
+    EXPECT_EQ(session.currentFolder(), SummaryTab);
 }
 
 TEST_F(PlannerFoldersTest, TheResultsFolderRunsOnlyWhenItsResultsAreNotCurrent) {
     openExampleCopy();
     const int runs = results.runs;
-    session.selectFolder(ResultsFolder);
+    session.selectFolder(ResultsTab);
     EXPECT_EQ(results.runs, runs);
     session.scenario().resultsStale = true;
-    session.selectFolder(ResultsFolder);
+    session.selectFolder(ResultsTab);
     EXPECT_EQ(results.runs, runs + 1);
     EXPECT_FALSE(session.scenario().resultsStale);
 }
@@ -81,14 +81,14 @@ TEST_F(PlannerFoldersTest, TheResultsFolderRunsOnlyWhenItsResultsAreNotCurrent) 
 TEST_F(PlannerFoldersTest, TheLogoGivesWayToTheSummaryOnceAnotherFolderIsChosen) {
     ASSERT_TRUE(session.openScenario(test::writeSmallPlan(dir, "plan.ret", 0)));
     EXPECT_FALSE(session.logoDismissed());
-    session.selectFolder(AccountsFolder);
+    session.selectFolder(AccountsTab);
     EXPECT_TRUE(session.logoDismissed());
-    session.selectFolder(SummaryFolder);
+    session.selectFolder(SummaryTab);
     EXPECT_TRUE(session.summaryMode());
     EXPECT_TRUE(session.enabling().graphFolderShown());
-    session.selectFolder(ResultsFolder);
+    session.selectFolder(ResultsTab);
     EXPECT_FALSE(session.enabling().graphFolderShown());
-    session.selectFolder(GroupsFolder);
+    session.selectFolder(GroupsTab);
     EXPECT_TRUE(session.enabling().graphFolderShown());
     EXPECT_FALSE(session.summaryMode());
 }
@@ -102,17 +102,17 @@ TEST_F(PlannerFoldersTest, TheLogoRemovesAssetAllocationEventsWhileTheOptionIsOf
     s.events[count].type = AssetAllocationWithdrawal;
     s.eventsInUse = count + 1;
     s.accountTable.aaMethod = 0;
-    session.selectFolder(SummaryFolder);
+    session.selectFolder(SummaryTab);
     EXPECT_EQ(s.eventsInUse, count);
     EXPECT_EQ(s.events[count].type, FreeEvent);
 }
 
 TEST_F(PlannerFoldersTest, AFolderWithoutATabSelectsTheFirst) {
     ASSERT_TRUE(session.openScenario(test::writeSmallPlan(dir, "plan.ret", 1, 3)));
-    session.selectFolder(FirstAccountGraphFolder);
-    EXPECT_EQ(session.currentFolder(), FirstAccountGraphFolder);
-    session.selectFolder(FirstAccountGraphFolder + 1);
-    EXPECT_EQ(session.currentFolder(), SummaryFolder);
+    session.selectFolder(FirstAccountGraphTab);
+    EXPECT_EQ(session.currentFolder(), FirstAccountGraphTab);
+    session.selectFolder(FirstAccountGraphTab + 1);
+    EXPECT_EQ(session.currentFolder(), SummaryTab);
 }
 
 TEST_F(PlannerFoldersTest, ExportWritesAHeadingAndOneLinePerYear) {

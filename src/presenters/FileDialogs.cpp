@@ -1,0 +1,62 @@
+#include "presenters/FileDialogs.h"
+
+#include <utility>
+
+namespace azodiva {
+
+namespace {
+
+using Kind = FileDialogRequest::Kind;
+
+const FileFilter kAllFiles{"All Files (*.*)", "*.*"};
+const FileFilter kTextFiles{"Text Files (*.TXT)", "*.txt"};
+
+FileDialogRequest request(Kind kind, std::string title, std::vector<FileFilter> filters,
+                          std::string extension) {
+    return {kind, std::move(title), std::move(filters), std::move(extension), false};
+}
+
+std::vector<FileFilter> scenarioFilters() {
+    return {{"Scenario Files (*.RET)", "*.ret"}};
+}
+
+std::vector<FileFilter> accountFilters() {
+    return {{"Account Files (*.ACC)", "*.acc"}, kAllFiles};
+}
+
+} // namespace
+
+FileDialogRequest openScenarioDialog() {
+    return request(Kind::Open, "Open a Scenario", scenarioFilters(), "ret");
+}
+
+FileDialogRequest saveScenarioAsDialog() {
+    return request(Kind::Save, "Save Scenario With a New Name", scenarioFilters(), "ret");
+}
+
+FileDialogRequest writeAccountsDialog() {
+    return request(Kind::Save, "Write Accounts", accountFilters(), "acc");
+}
+
+FileDialogRequest readAccountsDialog() {
+    return request(Kind::Open, "Read Accounts", accountFilters(), "acc");
+}
+
+FileDialogRequest saveGraphsDialog() {
+    return request(Kind::Save, "Save Graphs To a File",
+                   {{"Plot Files (*.QVP)", "*.qvp"}, kAllFiles}, "qvp");
+}
+
+FileDialogRequest exportResultsDialog(char separator) {
+    if (separator == ',')
+        return request(Kind::Save, "Export Results To a Comma-delimited File (*.CSV)",
+                       {{"Export CSV Files (*.CSV)", "*.csv"},
+                        kTextFiles,
+                        {"'123' Files (*.PRN)", "*.prn"},
+                        kAllFiles},
+                       "csv");
+    return request(Kind::Save, "Export Results To a Tab-delimited File (*.QVE)",
+                   {{"Export Tab Files (*.QVE)", "*.qve"}, kTextFiles, kAllFiles}, "qve");
+}
+
+} // namespace azodiva

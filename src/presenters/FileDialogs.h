@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/FileChooser.h"
+
+namespace azodiva {
+
+/// The file dialogs of the main window's commands: title, file types and default extension.
+/// None asks about overwriting: the operations that write ask their own question.
+FileDialogRequest openScenarioDialog();
+FileDialogRequest saveScenarioAsDialog();
+FileDialogRequest writeAccountsDialog();
+FileDialogRequest readAccountsDialog();
+FileDialogRequest saveGraphsDialog();
+/// The export of results: `separator` '\t' for the tab-delimited file, ',' for the comma one.
+FileDialogRequest exportResultsDialog(char separator);
+
+} // namespace azodiva

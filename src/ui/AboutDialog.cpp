@@ -1,0 +1,27 @@
+#include "ui/AboutDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace azodiva {
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("About Dizuvovid Azodiva");
+    auto* picture = new QLabel(this);
+    picture->setPixmap(QPixmap(":/icons/azodiva.png"));
+    auto* text = new QLabel(QString("<h3>Dizuvovid Azodiva -- Pro</h3>"
+                                    "<p>Version %1</p>"
+                                    "<p>A personal financial and retirement planner.</p>"
+                                    "<p>Brightwater Software</p>")
+                                .arg(QStringLiteral(AZODIVA_VERSION)),
+                            this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picture, 0, Qt::AlignHCenter);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+}
+
+} // namespace azodiva

@@ -1,0 +1,239 @@
+#include "ui/CommandDispatcher.h"
+
+#include "engine/PlotFile.h"
+#include "presenters/CommandId.h"
+#include "presenters/CommandTable.h"
+#include "presenters/FileDialogs.h"
+#include "presenters/HelpTopics.h"
+#include "presenters/PlannerSession.h"
+#include "presenters/RecentFiles.h"
+#include "ui/AboutDialog.h"
+#include "ui/ChooserDialog.h"
+#include "ui/MainWindow.h"
+
+#include <array>
+
+namespace azodiva {
+
+namespace {
+
+constexpr std::string_view kManualLink =
+    "https://www.brightwater-software.example/azodiva/manual.pdf";
+constexpr std::string_view kMailLink = "mailto:support@brightwater-software.example";
+
+// The desktop calculators this program knows, most common first; the last is the name the
+// planner always used.
+constexpr std::array<std::string_view, 8> kCalculators{
+    "gnome-calculator", "kcalc",     "qalculate-qt", "qalculate-gtk",
+    "galculator",       "mate-calc", "xcalc",        "calc.exe"};
+
+} // namespace
+
+CommandDispatcher::CommandDispatcher(MainWindow& window, PlannerSession& session,
+                                     PlannerServices services)
+    : m_window(window), m_session(session), m_services(services) {}
+
+void CommandDispatcher::dispatch(int command) {
+    if (!isAvailableCommand(command))
+        return;
+    if (isGuardedCommand(command) && m_window.anyDialogOpen())
+        return;
+    if (const int entry = recentEntryOfCommand(command); entry >= 0) {
+        openRecentFile(entry);
+    } else if (const int context = quickTipContext(command); context >= 0) {
+        m_window.showHelp(context);
+    } else {
+        switch (command) {
+        case CmdNew:
+            newScenario();
+            break;
+        case CmdNewByHand:
+            m_session.newScenarioByHand();
+            break;
+        case CmdOpen:
+            openScenario();
+            break;
+        case CmdSave:
+            m_session.saveScenario();
+            break;
+        case CmdSaveAs:
+            saveScenarioAs();
+            break;
+        case CmdExit:
+            m_session.writeExitSettings();
+            m_window.close();
+            return;
+        case CmdAbout: {
+            auto* about = new AboutDialog(&m_window);
+            about->setAttribute(Qt::WA_DeleteOnClose);
+            m_window.registerDialog(about);
+            about->open();
+            break;
+        }
+        case CmdSaveAccounts:
+            saveAccounts();
+            break;
+        case CmdReadAccounts:
+            readAccounts();
+            break;
+        case CmdReindexAccounts:
+            m_session.reindexAccounts();
+            break;
+        case CmdSaveGraphs:
+            saveGraphs();
+            break;
+        case CmdExportAccounts:
+            chooseExport();
+            break;
+        case CmdExportTabFile:
+            exportResults('\t');
+            break;
+        case CmdExportCsvFile:
+            exportResults(',');
+            break;
+        case CmdHelpContents:
+            m_window.showHelp(HelpContents);
+            break;
+        case CmdHelpOnHelp:
+            m_window.showHelp(HelpOnHelp);
+            break;
+        case CmdCompareScenarios:
+            startCompanion("qvcomp.exe");
+            break;
+        case CmdGraphWindow:
+            startCompanion("qvplot3.exe");
+            break;
+        case CmdDesktopCalculator:
+            startDesktopCalculator();
+            break;
+        case CmdDownloadManual:
+            openManualLink();
+            break;
+        case CmdMailContact:
+            openMailLink();
+            break;
+        case CmdToggleDarkerSummary:
+            m_session.toggleDarkerSummaryText();
+            break;
+        case CmdToggleSummaryInResults:
+            m_session.toggleSummaryInResults();
+            // The folder on show runs again if it shows results.
+            m_session.selectFolder(m_session.currentFolder());
+            break;
+        default:
+            break;
+        }
+    }
+    m_window.refresh();
+}
+
+void CommandDispatcher::openChooser(const QString& title, const std::vector<ChooserOption>& options,
+                                    int helpContext) {
+    auto* chooser = new ChooserDialog(title, options, helpContext, &m_window);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(chooser, &ChooserDialog::commandChosen, &m_window,
+                     [this](int chosen) { dispatch(chosen); });
+    QObject::connect(chooser, &ChooserDialog::helpRequested, &m_window, &MainWindow::showHelp);
+    m_window.registerDialog(chooser);
+    chooser->open();
+}
+
+void CommandDispatcher::newScenario() {
+    if (m_session.askToSave() == Answer::Cancel)
+        return;
+    // Creating the accounts from a tab- or comma-delimited file waits for the import.
+    openChooser("Create New Accounts",
+                {{"Create New Accounts From a Tab-delimited File (*.QVI)", CmdNewFromTabFile,
+                  isAvailableCommand(CmdNewFromTabFile)},
+                 {"Create New Accounts From a Comma-delimited File (*.CSV)", CmdNewFromCsvFile,
+                  isAvailableCommand(CmdNewFromCsvFile)},
+                 {"Create New Accounts By Hand", CmdNewByHand, true}},
+                1568);
+}
+
+void CommandDispatcher::chooseExport() {
+    openChooser("Export Accounts to a File",
+                {{"Export Accounts To a Tab-delimited File (*.QVE)", CmdExportTabFile, true},
+                 {"Export Accounts To a Comma-delimited File (*.CSV)", CmdExportCsvFile, true}},
+                1570);
+}
+
+void CommandDispatcher::openScenario() {
+    if (m_session.askToSave() == Answer::Cancel)
+        return;
+    if (const auto path = m_services.fileChooser.choose(openScenarioDialog()))
+        m_session.openScenario(path->string());
+    else
+        m_session.refreshResults();
+}
+
+void CommandDispatcher::saveScenarioAs() {
+    if (const auto path = m_services.fileChooser.choose(saveScenarioAsDialog()))
+        m_session.saveScenarioAs(path->string());
+    else
+        m_session.refreshResults();
+}
+
+void CommandDispatcher::openRecentFile(int entry) {
+    if (m_session.askToSave() == Answer::Cancel)
+        return;
+    m_session.openRecentFile(entry);
+}
+
+void CommandDispatcher::saveAccounts() {
+    if (const auto path = m_services.fileChooser.choose(writeAccountsDialog()))
+        m_session.saveAccounts(*path);
+}
+
+void CommandDispatcher::readAccounts() {
+    if (const auto path = m_services.fileChooser.choose(readAccountsDialog()))
+        m_session.readAccounts(*path);
+}
+
+void CommandDispatcher::saveGraphs() {
+    if (const auto path = m_services.fileChooser.choose(saveGraphsDialog()))
+        m_session.saveGraphs(*path);
+}
+
+void CommandDispatcher::exportResults(char separator) {
+    if (const auto path = m_services.fileChooser.choose(exportResultsDialog(separator)))
+        m_session.exportResults(*path, separator);
+}
+
+void CommandDispatcher::startCompanion(std::string_view program) {
+    const std::string plotFile = m_session.workDir().file(PlotFile::kFileName).string();
+    const LaunchResult result = m_services.launcher.startProgram(program, plotFile);
+    // Nothing would happen on screen: say why.
+    if (result == LaunchResult::NotInstalled)
+        m_services.prompter.error("The program " + std::string(program) +
+                                      " could not be found in the path.",
+                                  "Execution Error");
+    else if (result == LaunchResult::Failed)
+        m_services.prompter.error("The program " + std::string(program) + " could not be started.",
+                                  "Execution Error");
+}
+
+void CommandDispatcher::startDesktopCalculator() {
+    for (std::string_view calculator : kCalculators)
+        if (m_services.launcher.startProgram(calculator, "") == LaunchResult::Started)
+            return;
+    m_services.prompter.error("The Window's Calculator could not be found in the path.",
+                              "Execution Error");
+}
+
+void CommandDispatcher::openManualLink() {
+    const Answer answer = m_services.prompter.ask(
+        {"Do you wish to download the PDF version of the manual now?",
+         "Brightwater Dizuvovid Azodiva", MessageIcon::Question, MessageButtons::YesNo});
+    if (answer == Answer::Yes && m_services.launcher.openUrl(kManualLink) != LaunchResult::Started)
+        m_services.prompter.error("There is a problem opening up the default browser.",
+                                  "Browser Error");
+}
+
+void CommandDispatcher::openMailLink() {
+    if (m_services.launcher.openUrl(kMailLink) != LaunchResult::Started)
+        m_services.prompter.error("There is a problem opening up you Email program.",
+                                  "Email Error");
+}
+
+} // namespace azodiva

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "presenters/PlannerServices.h"
+#include "ui/ChooserDialog.h"
+
+#include <string_view>
+#include <vector>
+
+namespace azodiva {
+
+class MainWindow;
+class PlannerSession;
+
+/// Carries out the commands of the main window: which flow of the session, under which guard,
+/// with which file dialog, and what is shown afterwards.
+class CommandDispatcher {
+public:
+    CommandDispatcher(MainWindow& window, PlannerSession& session, PlannerServices services);
+
+    /// One command. A command this program lacks, or a guarded one while a dialog is open,
+    /// does nothing.
+    void dispatch(int command);
+
+private:
+    /// A chooser dialog whose OK issues the chosen option's command.
+    void openChooser(const QString& title, const std::vector<ChooserOption>& options,
+                     int helpContext);
+    void newScenario();
+    void openScenario();
+    void saveScenarioAs();
+    void saveAccounts();
+    void readAccounts();
+    void saveGraphs();
+    void chooseExport();
+    void exportResults(char separator);
+    void openRecentFile(int entry);
+    void startCompanion(std::string_view program);
+    void startDesktopCalculator();
+    void openManualLink();
+    void openMailLink();
+
+    MainWindow& m_window;
+    PlannerSession& m_session;
+    PlannerServices m_services;
+};
+
+} // namespace azodiva

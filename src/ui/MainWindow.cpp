@@ -1,0 +1,261 @@
+#include "ui/MainWindow.h"
+
+#include "model/FixedText.h"
+#include "model/SettingsFile.h"
+#include "presenters/FolderModel.h"
+#include "presenters/PlannerSession.h"
+#include "ui/AccountsFolder.h"
+#include "ui/CommandDispatcher.h"
+#include "ui/GraphFolder.h"
+#include "ui/HelpWindow.h"
+#include "ui/LogoFolder.h"
+#include "ui/ResultsFolder.h"
+#include "ui/ResultsListModel.h"
+#include "ui/ScenarioFolder.h"
+
+#include <QCloseEvent>
+#include <QRect>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+
+namespace azodiva {
+
+namespace {
+
+constexpr int kMinimumHeight = 300;
+constexpr int kFirstStartWidth = 960;
+constexpr int kFirstStartHeight = 700;
+
+} // namespace
+
+MainWindow::MainWindow(PlannerSession& session, PlannerServices services,
+                       const StartupSwitches& switches)
+    : m_session(session), m_services(services),
+      m_colours(ListColours::fromPalette(*this, switches.lighterBanding)),
+      m_dispatcher(std::make_unique<CommandDispatcher>(*this, session, services)) {
+    setObjectName("Brightwater Dizuvovid Azodiva");
+    setWindowIcon(QIcon(":/icons/azodiva.png"));
+    m_session.setStartupSwitches(switches.darkerSummaryText, switches.summaryInResults);
+    buildMenus();
+    buildToolbar();
+    buildAccelerators();
+    buildFolders();
+    m_help = new HelpWindow(this);
+}
+
+MainWindow::~MainWindow() {
+    // The session outlives the window: it must not fill a list that is gone.
+    m_session.runs().setResultsList(nullptr);
+}
+
+void MainWindow::buildFolders() {
+    auto* central = new QWidget(this);
+    m_tabs = new QTabBar(central);
+    m_tabs->setExpanding(false);
+    m_tabs->setDrawBase(true);
+    m_stack = new QStackedWidget(central);
+    m_logo = new LogoFolder(m_stack);
+    m_graph = new GraphFolder(m_stack);
+    m_accounts =
+        new AccountsFolder(m_session.scenario(), m_session.accountSort(), m_colours, m_stack);
+    m_scenario = new ScenarioFolder(m_session.eventLines(), m_colours, m_stack);
+    m_resultsModel = new ResultsListModel(this);
+    m_session.runs().setResultsList(m_resultsModel);
+    m_results =
+        new ResultsFolder(m_session, *m_resultsModel, m_colours, m_services.prompter, m_stack);
+    for (QWidget* folder : {static_cast<QWidget*>(m_logo), static_cast<QWidget*>(m_graph),
+                            static_cast<QWidget*>(m_accounts), static_cast<QWidget*>(m_scenario),
+                            static_cast<QWidget*>(m_results)})
+        m_stack->addWidget(folder);
+    connect(m_accounts, &AccountsFolder::helpRequested, this, &MainWindow::showHelp);
+    connect(m_scenario, &ScenarioFolder::helpRequested, this, &MainWindow::showHelp);
+    connect(m_results, &ResultsFolder::helpRequested, this, &MainWindow::showHelp);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0 && index != m_session.currentFolder())
+            selectFolder(index);
+    });
+
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(0);
+    layout->addWidget(m_tabs);
+    layout->addWidget(m_stack, 1);
+    setCentralWidget(central);
+}
+
+void MainWindow::startUp(const std::string& commandLineFile) {
+    m_session.startUp(commandLineFile);
+    placeWindow();
+    // The folder the start-up left selected: the first, or the Scenario folder of a plan named
+    // on the command line.
+    m_session.selectFolder(m_session.currentFolder());
+    refresh();
+}
+
+void MainWindow::placeWindow() {
+    WindowPlacement saved = startingWindow(m_session.live());
+    if (!std::filesystem::exists(m_session.workDir().file(kPreferencesFileName))) {
+        // A first start: the folders need more room than the old 600 x 500 window gave them.
+        const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+        saved.width = std::clamp(available.width() - 2 * saved.left, 600, kFirstStartWidth);
+        saved.height =
+            std::clamp(available.height() - 2 * saved.top, kMinimumHeight, kFirstStartHeight);
+    }
+    const double dpi = screen() ? screen()->logicalDotsPerInchY() : 96;
+    if (dpi <= 96) {
+        setMinimumSize(600, kMinimumHeight);
+        move(saved.left, saved.top);
+        resize(saved.width, std::max(saved.height, kMinimumHeight));
+    } else {
+        const int width = static_cast<int>(600 * dpi / 96) + 40;
+        setMinimumSize(width, kMinimumHeight);
+        move(10, 10);
+        resize(width, 590);
+    }
+    rememberPlacement();
+}
+
+void MainWindow::dispatchCommand(int command) {
+    m_dispatcher->dispatch(command);
+}
+
+void MainWindow::selectFolder(int index) {
+    if (anyDialogOpen()) {
+        const QSignalBlocker blocker(m_tabs);
+        m_tabs->setCurrentIndex(m_session.currentFolder());
+        return;
+    }
+    m_session.selectFolder(index);
+    refresh();
+}
+
+bool MainWindow::anyDialogOpen() {
+    bool open = false;
+    for (const QPointer<QWidget>& dialog : m_dialogs) {
+        if (dialog && dialog->isVisible()) {
+            dialog->raise();
+            dialog->activateWindow();
+            open = true;
+        }
+    }
+    return open;
+}
+
+void MainWindow::registerDialog(QWidget* dialog) {
+    m_dialogs.removeAll(nullptr);
+    m_dialogs.append(dialog);
+}
+
+void MainWindow::showHelp(int context) {
+    m_help->showTopic(context);
+}
+
+void MainWindow::refresh() {
+    setWindowTitle(QString::fromStdString(m_session.document().caption));
+    updateEnabling();
+    updateRecentFilesMenu();
+    updateBudgetMenu();
+    rebuildTabs();
+    showCurrentFolder();
+}
+
+void MainWindow::rebuildTabs() {
+    const QSignalBlocker blocker(m_tabs);
+    const std::vector<std::string> labels =
+        folderLabels(m_session.scenario().accountCount(), m_session.logoDismissed());
+    while (m_tabs->count() > static_cast<int>(labels.size()))
+        m_tabs->removeTab(m_tabs->count() - 1);
+    for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
+        const QString label = QString::fromStdString(labels[static_cast<std::size_t>(i)]);
+        if (i < m_tabs->count())
+            m_tabs->setTabText(i, label);
+        else
+            m_tabs->addTab(label);
+    }
+    m_tabs->setCurrentIndex(m_session.currentFolder());
+}
+
+void MainWindow::showCurrentFolder() {
+    const int folder = m_session.currentFolder();
+    switch (folder) {
+    case SummaryTab:
+        if (m_session.logoDismissed())
+            showGraphFolder(folder);
+        else
+            m_stack->setCurrentWidget(m_logo);
+        break;
+    case AccountsTab:
+        m_accounts->rebuild();
+        m_stack->setCurrentWidget(m_accounts);
+        break;
+    case ScenarioTab:
+        m_scenario->rebuild();
+        m_stack->setCurrentWidget(m_scenario);
+        break;
+    case ResultsTab:
+        m_stack->setCurrentWidget(m_results);
+        m_results->showResults();
+        break;
+    default:
+        showGraphFolder(folder);
+        break;
+    }
+}
+
+void MainWindow::showGraphFolder(int index) {
+    const Scenario& scenario = m_session.scenario();
+    if (index == SummaryTab) {
+        m_graph->showGraph("SUMMARY", {"Net Worth", "Incoming/Outgoing", "Incoming", "Outgoing"});
+    } else {
+        const GraphView graph = graphView(index, scenario.accountCount());
+        QStringList accounts;
+        for (int i = graph.firstAccount; i < graph.firstAccount + graph.accountsShown; ++i)
+            accounts << QString::fromStdString(
+                std::string(fieldText(scenario.accountTable.accounts[i].name)));
+        m_graph->showGraph(QString::fromStdString(graph.title), accounts);
+    }
+    m_stack->setCurrentWidget(m_graph);
+}
+
+QWidget* MainWindow::currentFolderWidget() const {
+    return m_stack->currentWidget();
+}
+
+QAction* MainWindow::menuAction(int command) const {
+    const auto found = m_menuActions.find(command);
+    return found == m_menuActions.end() ? nullptr : found->second;
+}
+
+QAction* MainWindow::toolbarAction(int command) const {
+    const auto found = m_toolbarActions.find(command);
+    return found == m_toolbarActions.end() ? nullptr : found->second;
+}
+
+void MainWindow::rememberPlacement() {
+    m_session.live().window = {x(), y(), width(), height()};
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    rememberPlacement();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    rememberPlacement();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_session.closeWindow({x(), y(), width(), height()})) {
+        event->ignore();
+        return;
+    }
+    m_help->close();
+    event->accept();
+}
+
+} // namespace azodiva

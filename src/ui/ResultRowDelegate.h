@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/ListColours.h"
+
+#include <QStyledItemDelegate>
+#include <string>
+
+class QHeaderView;
+
+namespace azodiva {
+
+/// Draws a row of the Results folder: banded or selected background, warnings in red, and a
+/// year line split at its tabs into the columns of the header, with rules between them.
+class ResultRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    ResultRowDelegate(const QHeaderView& header, const ListColours& colours, QObject* parent);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    void paintYearLine(QPainter* painter, const QRect& row, const std::string& line) const;
+
+    const QHeaderView& m_header;
+    ListColours m_colours;
+};
+
+} // namespace azodiva

@@ -1,0 +1,55 @@
+#include "ui/ScenarioFolder.h"
+
+#include "presenters/HelpTopics.h"
+#include "ui/EventListModel.h"
+#include "ui/FolderButtons.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace azodiva {
+
+ScenarioFolder::ScenarioFolder(const std::vector<std::string>& lines, const ListColours& colours,
+                               QWidget* parent)
+    : QWidget(parent), m_model(new EventListModel(lines, this)), m_list(new QTreeView(this)) {
+    m_list->setModel(m_model);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->header()->setSectionsMovable(false);
+    m_list->header()->setStretchLastSection(true);
+    colours.applyTo(*m_list);
+
+    // Adding, editing, copying and deleting events wait for the event dialogs.
+    FolderButtons* buttons = new FolderButtons(this);
+    for (const char* text : {"Add", "Edit", "Copy", "Delete"})
+        buttons->add(text)->setEnabled(false);
+    connect(buttons->add("Help"), &QPushButton::clicked, this,
+            [this] { emit helpRequested(HelpScenarioFolder); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(new QLabel("Double click an event to edit.", this));
+    layout->addWidget(buttons);
+}
+
+void ScenarioFolder::rebuild() {
+    m_model->reload();
+    sizeColumns();
+}
+
+void ScenarioFolder::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    sizeColumns();
+}
+
+void ScenarioFolder::sizeColumns() {
+    const int width = m_list->viewport()->width();
+    const int fitted = m_list->header()->sectionSizeHint(0);
+    m_list->header()->resizeSection(0, std::max(30 * width / 570, fitted));
+}
+
+} // namespace azodiva

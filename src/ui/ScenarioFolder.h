@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/ListColours.h"
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QTreeView;
+
+namespace azodiva {
+
+class EventListModel;
+
+/// Folder 2: the plan's events as their description lines, in start-age order.
+class ScenarioFolder : public QWidget {
+    Q_OBJECT
+public:
+    ScenarioFolder(const std::vector<std::string>& lines, const ListColours& colours,
+                   QWidget* parent);
+
+    /// The lines were described again.
+    void rebuild();
+
+    QTreeView* list() const { return m_list; }
+
+signals:
+    void helpRequested(int context);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void sizeColumns();
+
+    EventListModel* m_model;
+    QTreeView* m_list;
+};
+
+} // namespace azodiva

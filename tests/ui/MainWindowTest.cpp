@@ -1,0 +1,237 @@
+#include "WindowFixture.h"
+#include "presenters/CommandId.h"
+#include "presenters/FolderModel.h"
+#include "ui/HelpWindow.h"
+#include "ui/LogoFolder.h"
+#include "ui/ResultsFolder.h"
+#include "ui/ScenarioFolder.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeView>
+
+namespace azodiva {
+namespace {
+
+using test::WindowFixture;
+
+class MainWindowTest : public WindowFixture {
+protected:
+    bool menuEnabled(int command) { return window->menuAction(command)->isEnabled(); }
+
+    QStringList recentTexts() {
+        QStringList texts;
+        for (QAction* action : window->recentFileActions())
+            if (!action->isSeparator())
+                texts << action->text();
+        return texts;
+    }
+
+    QDialog* openDialog() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(widget);
+                dialog && dialog->isVisible() && !qobject_cast<HelpWindow*>(dialog))
+                return dialog;
+        return nullptr;
+    }
+};
+
+TEST_F(MainWindowTest, StartingWithoutSettingsGraysTheScenarioCommands) {
+    start();
+    EXPECT_TRUE(window->windowTitle().startsWith("Dizuvovid Azodiva -- Pro - "));
+    EXPECT_TRUE(window->windowTitle().endsWith("tmp01.ret"));
+    for (int command : {CmdSave, CmdSaveAs, CmdWithdrawal, CmdDeposit, CmdFundamentals,
+                        CmdNetWorthReport, CmdOutgoingEventsReport, CmdGraphWindow})
+        EXPECT_FALSE(menuEnabled(command)) << command;
+    for (int command : {CmdNew, CmdOpen, CmdExit, CmdAbout, CmdHelpContents})
+        EXPECT_TRUE(menuEnabled(command)) << command;
+    EXPECT_EQ(window->tabs()->tabText(0), "Brightwater Software");
+    EXPECT_EQ(window->tabs()->count(), 9);
+    EXPECT_EQ(window->currentFolderWidget(), window->logoFolder());
+    EXPECT_TRUE(window->recentFileActions().isEmpty());
+    EXPECT_TRUE(std::filesystem::exists(dir.file("ridazav.dat")));
+}
+
+TEST_F(MainWindowTest, OpeningTheExamplePlanShowsItsEventsAndResults) {
+    start();
+    const std::string plan = exampleCopy();
+    chooser.script(plan);
+    window->dispatchCommand(CmdOpen);
+    ASSERT_EQ(chooser.requests().size(), 1u);
+    EXPECT_EQ(chooser.requests()[0].title, "Open a Scenario");
+    EXPECT_EQ(window->windowTitle(), QString::fromStdString("Dizuvovid Azodiva -- Pro - " + plan));
+    EXPECT_EQ(window->tabs()->currentIndex(), ScenarioTab);
+    EXPECT_EQ(window->tabs()->tabText(0), "Summary");
+    EXPECT_EQ(window->currentFolderWidget(), window->scenarioFolder());
+    const QAbstractItemModel* events = window->scenarioFolder()->list()->model();
+    ASSERT_GT(events->rowCount(), 1);
+    EXPECT_EQ(events->headerData(1, Qt::Horizontal).toString(), "     Financial Event Description");
+    EXPECT_GT(window->resultsFolder()->list()->model()->rowCount(), 100);
+    EXPECT_TRUE(menuEnabled(CmdSave));
+    EXPECT_TRUE(prompter.messages().empty());
+    // The example has seven accounts: one account graph tab.
+    EXPECT_EQ(window->tabs()->count(), 10);
+    EXPECT_EQ(window->tabs()->tabText(FirstAccountGraphTab), "Accounts 1-7");
+}
+
+TEST_F(MainWindowTest, OpeningARecentFileListsThePlanItReplaces) {
+    const std::string a = exampleCopy("a.ret"), b = exampleCopy("b.ret"), c = exampleCopy("c.ret"),
+                      d = exampleCopy("d.ret"), now = exampleCopy("now.ret");
+    dir.write("ridazav.dat",
+              now + "\n0 0 0 0 0 0 0 0 0\n" + a + "\n" + b + "\n" + c + "\n" + d + "\n");
+    start();
+    EXPECT_EQ(
+        recentTexts(),
+        (QStringList{QString::fromStdString("(1) " + a), QString::fromStdString("(2) " + b),
+                     QString::fromStdString("(3) " + c), QString::fromStdString("(4) " + d)}));
+    window->recentFileActions()[2]->trigger();
+    EXPECT_EQ(window->windowTitle(), QString::fromStdString("Dizuvovid Azodiva -- Pro - " + c));
+    EXPECT_EQ(recentTexts(),
+              (QStringList{QString::fromStdString("(1) " + now), QString::fromStdString("(2) " + a),
+                           QString::fromStdString("(3) " + b), QString::fromStdString("(4) " + c),
+                           QString::fromStdString("(5) " + d)}));
+}
+
+TEST_F(MainWindowTest, CancelInTheSaveQuestionKeepsEverythingAsItWas) {
+    const std::string plan = exampleCopy();
+    dir.write("ridazav.dat", plan + "\n0 0 0 0 0 0 0 0 0\n" + exampleCopy("other.ret") + "\n");
+    start();
+    session.scenario().changed = true;
+    const QString title = window->windowTitle();
+    const int events = session.scenario().eventsInUse;
+    for (int command : {CmdNew, CmdOpen, CmdRecent1}) {
+        prompter.script({Answer::Cancel});
+        window->dispatchCommand(command);
+        EXPECT_EQ(window->windowTitle(), title) << command;
+        EXPECT_EQ(openDialog(), nullptr) << command;
+    }
+    EXPECT_TRUE(chooser.requests().empty());
+    prompter.script({Answer::Cancel});
+    EXPECT_FALSE(window->close());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("prefinf.dat")));
+    EXPECT_TRUE(session.scenario().changed);
+    EXPECT_EQ(session.scenario().eventsInUse, events);
+    ASSERT_EQ(prompter.messages().size(), 4u);
+    EXPECT_EQ(prompter.messages()[0].text, "Do you wish to save the file " + plan + "?");
+    EXPECT_EQ(prompter.messages()[0].caption, "Brightwater Dizuvovid Azodiva -- Pro");
+}
+
+TEST_F(MainWindowTest, ExitWritesTheSettingsAndClosingWritesThePreferences) {
+    start();
+    const std::string plan = exampleCopy();
+    chooser.script(plan);
+    window->dispatchCommand(CmdOpen);
+    ASSERT_TRUE(std::filesystem::exists(dir.file("plotinf01.tmp")));
+    window->dispatchCommand(CmdExit);
+    EXPECT_TRUE(dir.read("ridazav.dat").starts_with(plan + "\n"));
+    EXPECT_EQ(std::filesystem::file_size(dir.file("prefinf.dat")), 152u);
+    for (const char* name : {"plotinf01.tmp", "bigfile.tmp", "infile.tmp", "outfile.tmp"})
+        EXPECT_FALSE(std::filesystem::exists(dir.file(name))) << name;
+}
+
+TEST_F(MainWindowTest, ClosingFromTheFrameLeavesTheSettingsAlone) {
+    start();
+    const std::string before = dir.read("ridazav.dat");
+    chooser.script(exampleCopy());
+    window->dispatchCommand(CmdOpen);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(dir.read("ridazav.dat"), before);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("prefinf.dat")));
+}
+
+TEST_F(MainWindowTest, GuardedCommandsWaitForAnOpenDialog) {
+    start(exampleCopy());
+    window->dispatchCommand(CmdAbout);
+    QDialog* about = openDialog();
+    ASSERT_NE(about, nullptr);
+    window->dispatchCommand(CmdSaveAs);
+    EXPECT_TRUE(chooser.requests().empty());
+    // A tab click is refused too.
+    window->tabs()->setCurrentIndex(ResultsTab);
+    EXPECT_EQ(window->tabs()->currentIndex(), ScenarioTab);
+    about->accept();
+    window->dispatchCommand(CmdSaveAs);
+    EXPECT_EQ(chooser.requests().size(), 1u);
+}
+
+TEST_F(MainWindowTest, NewByHandStartsAnEmptyPlanInTheStartingFile) {
+    start(exampleCopy());
+    window->dispatchCommand(CmdNew);
+    auto* chooserDialog = openDialog();
+    ASSERT_NE(chooserDialog, nullptr);
+    EXPECT_EQ(chooserDialog->windowTitle(), "Create New Accounts");
+    chooserDialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    settle();
+    EXPECT_EQ(window->windowTitle(), QString::fromStdString("Dizuvovid Azodiva -- Pro - " +
+                                                            dir.file("temp01.ret").string()));
+    EXPECT_EQ(session.scenario().accountCount(), 0);
+    EXPECT_EQ(window->tabs()->count(), 9);
+}
+
+TEST_F(MainWindowTest, HelpOpensAtTheTopicOfItsContext) {
+    start();
+    window->dispatchCommand(780);
+    EXPECT_TRUE(window->helpWindow()->isVisible());
+    EXPECT_EQ(window->helpWindow()->currentPage(), "results.html");
+    window->dispatchCommand(CmdHelpContents);
+    EXPECT_EQ(window->helpWindow()->currentPage(), "contents.html");
+}
+
+TEST_F(MainWindowTest, TheDesktopCalculatorIsLookedForAndItsAbsenceReported) {
+    start();
+    launcher.answerWith(LaunchResult::NotInstalled);
+    window->dispatchCommand(CmdDesktopCalculator);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0].text,
+              "The Window's Calculator could not be found in the path.");
+    EXPECT_EQ(prompter.messages()[0].caption, "Execution Error");
+    const std::size_t tried = launcher.requests().size();
+    EXPECT_GT(tried, 1u);
+    launcher.answerWith(LaunchResult::Started);
+    window->dispatchCommand(CmdDesktopCalculator);
+    EXPECT_EQ(launcher.requests().size(), tried + 1);
+    EXPECT_EQ(prompter.messages().size(), 1u);
+}
+
+TEST_F(MainWindowTest, CompanionProgramsGetThePlotFile) {
+    start(exampleCopy());
+    window->dispatchCommand(CmdGraphWindow);
+    ASSERT_EQ(launcher.requests().size(), 1u);
+    EXPECT_EQ(launcher.requests()[0].program, "qvplot3.exe");
+    EXPECT_EQ(launcher.requests()[0].argument, dir.file("plotinf01.tmp").string());
+    launcher.answerWith(LaunchResult::NotInstalled);
+    window->dispatchCommand(CmdCompareScenarios);
+    EXPECT_EQ(launcher.requests().back().program, "qvcomp.exe");
+    EXPECT_EQ(prompter.messages().back().caption, "Execution Error");
+}
+
+TEST_F(MainWindowTest, MailAndManualLinks) {
+    start();
+    launcher.answerWith(LaunchResult::Failed);
+    window->dispatchCommand(CmdMailContact);
+    EXPECT_TRUE(launcher.requests().back().url.starts_with("mailto:"));
+    EXPECT_EQ(prompter.messages().back().caption, "Email Error");
+    prompter.script({Answer::Yes});
+    window->dispatchCommand(CmdDownloadManual);
+    EXPECT_EQ(prompter.messages()[1].text,
+              "Do you wish to download the PDF version of the manual now?");
+    EXPECT_EQ(prompter.messages().back().text,
+              "There is a problem opening up the default browser.");
+}
+
+TEST_F(MainWindowTest, GrayedAcceleratorsAndUnknownCommandsDoNothing) {
+    start();
+    window->dispatchCommand(CmdWithdrawal);
+    window->dispatchCommand(9999);
+    EXPECT_EQ(openDialog(), nullptr);
+    EXPECT_TRUE(prompter.messages().empty());
+    EXPECT_TRUE(launcher.requests().empty());
+}
+
+} // namespace
+} // namespace azodiva
