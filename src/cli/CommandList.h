@@ -9,12 +9,14 @@ void addScenarioCommands(CLI::App& app, CommandContext& context); // dump, build
 void addEventCommands(CLI::App& app, CommandContext& context);    // events
 void addRunCommands(CLI::App& app, CommandContext& context);      // run
 void addCalcCommands(CLI::App& app, CommandContext& context);     // calc
+void addReportCommands(CLI::App& app, CommandContext& context);   // report, export
 
 inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addScenarioCommands(app, context);
     addEventCommands(app, context);
     addRunCommands(app, context);
     addCalcCommands(app, context);
+    addReportCommands(app, context);
 }
 
 } // namespace azodiva

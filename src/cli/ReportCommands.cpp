@@ -1,0 +1,154 @@
+#include "cli/CommandList.h"
+#include "cli/OpenScenario.h"
+#include "cli/StreamPrompter.h"
+#include "engine/SimulationRun.h"
+#include "platform/Clock.h"
+#include "platform/ScriptedFileChooser.h"
+#include "reports/PageWriter.h"
+#include "reports/ResultReports.h"
+#include "reports/ResultsExport.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace azodiva {
+
+namespace {
+
+const std::map<std::string, ReportKind> kReportNames{
+    {"net-worth", ReportKind::NetWorth},
+    {"incoming", ReportKind::Incoming},
+    {"outgoing", ReportKind::Outgoing},
+    {"account", ReportKind::Account},
+    {"group", ReportKind::Group},
+    {"incoming-events", ReportKind::IncomingEvents},
+    {"outgoing-events", ReportKind::OutgoingEvents},
+    {"account-flow", ReportKind::AccountFlow},
+};
+
+/// The command line's messages: "CAPTION: text" on standard error. Questions are answered Yes
+/// when the user forced the operation (and then not shown), No otherwise; the errors shown are
+/// counted, so that a failure the operation reports makes the exit status 1.
+class CommandPrompter : public Prompter {
+public:
+    CommandPrompter(std::ostream& err, bool force) : m_stream(err), m_force(force) {}
+
+    Answer ask(const Message& message) override {
+        if (m_force && message.buttons != MessageButtons::Ok)
+            return Answer::Yes;
+        if (message.icon == MessageIcon::Error && message.buttons == MessageButtons::Ok)
+            ++m_errors;
+        return m_stream.ask(message);
+    }
+    int errors() const { return m_errors; }
+
+private:
+    StreamPrompter m_stream;
+    bool m_force;
+    int m_errors = 0;
+};
+
+/// A run with the command line's surroundings: no dialogs, the machine's clock and its seed.
+struct CommandRun {
+    CommandRun(Scenario& scenario, Prompter& prompter, const WorkingDirectory& dir,
+               const std::string& fileName)
+        : random(static_cast<std::uint32_t>(clock.secondsSinceEpoch())),
+          run(scenario, random, RunEnvironment{prompter, chooser, clock, dir, fileName}) {}
+
+    ScriptedFileChooser chooser;
+    SystemClock clock;
+    RandomGenerator random;
+    SimulationRun run;
+};
+
+struct ReportOptions {
+    std::string kind;
+    std::string scenario;
+    std::string dir = ".";
+    bool print = false;
+};
+
+// Runs the plan as a screen run does (no results text, every working file) and builds the
+// report's pages from it, as the Reports menu and the viewer's Print button do.
+int writeReport(const ReportOptions& options, CommandContext& context) {
+    CommandPrompter prompter(context.err, false);
+    const auto document = openScenario(options.scenario, prompter);
+    if (!document)
+        return 1;
+    const WorkingDirectory dir{std::filesystem::path(options.dir)};
+    CommandRun command(document->scenario, prompter, dir, document->fileName);
+    if (command.run.runSimulation(RunMode::Screen) != 1)
+        return 1;
+
+    const PageVariant variant = options.print ? PageVariant::Print : PageVariant::Screen;
+    // A first page that cannot be written fails silently for some reports: an older page of
+    // that name must not pass for it.
+    const std::filesystem::path firstPage = dir.file(pageFileName(variant, 1));
+    std::error_code ignored;
+    std::filesystem::remove(firstPage, ignored);
+    const ReportSources sources{command.run.results().tables(), document->scenario, dir, prompter};
+    const int pages = buildResultReport(sources, kReportNames.at(options.kind), variant);
+    context.out << pages << '\n';
+    return prompter.errors() == 0 && std::filesystem::exists(firstPage, ignored) ? 0 : 1;
+}
+
+struct ExportOptions {
+    bool tab = false;
+    bool csv = false;
+    std::string scenario;
+    std::string out;
+    bool force = false;
+};
+
+// Exports as the Export command does, with OUT as the file chosen; the run writes no working
+// files.
+int writeExport(const ExportOptions& options, CommandContext& context) {
+    CommandPrompter prompter(context.err, options.force);
+    const auto document = openScenario(options.scenario, prompter);
+    if (!document)
+        return 1;
+    CommandRun command(document->scenario, prompter, WorkingDirectory(), document->fileName);
+    command.run.outputs().workingFiles = false;
+    ScriptedFileChooser chooser(options.out);
+    const ExportMode mode = options.tab ? ExportMode::Tab : ExportMode::Comma;
+    return exportResults(mode, document->scenario, command.run, chooser, prompter) == 1 ? 0 : 1;
+}
+
+} // namespace
+
+void addReportCommands(CLI::App& app, CommandContext& context) {
+    auto* report = app.add_subcommand("report", "Run a scenario and write a report's page files");
+    auto reportOptions = std::make_shared<ReportOptions>();
+    std::vector<std::string> kinds;
+    for (const auto& entry : kReportNames)
+        kinds.push_back(entry.first);
+    report->add_option("KIND", reportOptions->kind, "Report")
+        ->required()
+        ->check(CLI::IsMember(kinds));
+    report->add_option("SCENARIO", reportOptions->scenario, "Scenario file (.ret)")->required();
+    report->add_flag("--print", reportOptions->print, "The print pages (rpage1, ...)");
+    report->add_option("--dir", reportOptions->dir, "Folder of the working and page files")
+        ->capture_default_str();
+    report->callback(
+        [&context, reportOptions] { context.status = writeReport(*reportOptions, context); });
+
+    auto* exportCommand = app.add_subcommand("export", "Write the results export file");
+    auto exportOptions = std::make_shared<ExportOptions>();
+    auto* form = exportCommand->add_option_group("form", "Tab- or comma-delimited");
+    form->add_flag("--tab", exportOptions->tab, "Tab-delimited (.qve)");
+    form->add_flag("--csv", exportOptions->csv, "Comma-delimited (.csv)");
+    form->require_option(1);
+    exportCommand->add_option("SCENARIO", exportOptions->scenario, "Scenario file (.ret)")
+        ->required();
+    exportCommand->add_option("OUT", exportOptions->out, "Export file")->required();
+    exportCommand->add_flag("--force", exportOptions->force, "Overwrite an existing OUT");
+    exportCommand->callback(
+        [&context, exportOptions] { context.status = writeExport(*exportOptions, context); });
+}
+
+} // namespace azodiva

@@ -1,0 +1,108 @@
+#include "reports/ResultsExport.h"
+
+#include "model/AccountSort.h"
+#include "model/FixedText.h"
+
+#include <system_error>
+
+namespace azodiva {
+
+namespace {
+
+char separatorOf(ExportMode mode) {
+    return mode == ExportMode::Tab ? '\t' : ',';
+}
+
+std::string exportField(std::string_view text, ExportMode mode) {
+    const bool needsQuotes =
+        text.find(separatorOf(mode)) != std::string_view::npos ||
+        (mode == ExportMode::Comma && text.find('"') != std::string_view::npos);
+    if (!needsQuotes)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+FileDialogRequest exportDialog(ExportMode mode) {
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Save;
+    if (mode == ExportMode::Tab) {
+        request.title = "Export Results To a Tab-delimited File (*.QVE)";
+        request.filters = {{"Tab-delimited Files (*.QVE)", "*.QVE"}};
+        request.defaultExtension = "qve";
+    } else {
+        request.title = "Export Results To a Comma-delimited File (*.CSV)";
+        request.filters = {{"Comma-delimited Files (*.CSV)", "*.CSV"}};
+        request.defaultExtension = "csv";
+    }
+    // openExportFile asks before an existing file is replaced.
+    request.confirmOverwrite = false;
+    return request;
+}
+
+} // namespace
+
+std::optional<ExportMode> exportModeOfCommand(int command) {
+    if (command == 446)
+        return ExportMode::Tab;
+    if (command == 447)
+        return ExportMode::Comma;
+    return std::nullopt;
+}
+
+std::unique_ptr<std::ofstream> openExportFile(const std::filesystem::path& path,
+                                              Prompter& prompter) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        const Answer answer =
+            prompter.ask({path.string() + " exits - Overwrite anyway?", "FILE WARNING",
+                          MessageIcon::Error, MessageButtons::YesNo});
+        if (answer != Answer::Yes)
+            return nullptr;
+    }
+    auto file = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
+    if (!file->is_open()) {
+        prompter.error("Cannot open export file", "FILE ERROR");
+        return nullptr;
+    }
+    return file;
+}
+
+std::string exportHeading(const Scenario& scenario, ExportMode mode) {
+    const char separator = separatorOf(mode);
+    std::string heading = std::string("Age") + separator;
+    for (int i = 0; i < scenario.accountCount(); ++i)
+        heading += exportField(fieldText(scenario.accountTable.accounts[i].name), mode) + separator;
+    heading += std::string("Equity") + separator + "Total";
+    if (mode == ExportMode::Comma)
+        heading += separator;
+    return heading + "\n";
+}
+
+int exportResults(ExportMode mode, Scenario& scenario, SimulationRun& run, FileChooser& chooser,
+                  Prompter& prompter) {
+    const std::optional<std::filesystem::path> path = chooser.choose(exportDialog(mode));
+    if (!path)
+        return 0;
+    const std::unique_ptr<std::ofstream> file = openExportFile(*path, prompter);
+    if (!file)
+        return 0;
+    // The run lists the accounts in access order; the heading names them in that order too.
+    sortAccounts(scenario, AccountSortKey::AccessOrder);
+    *file << exportHeading(scenario, mode);
+
+    RunOutputs& outputs = run.outputs();
+    const RunOutputs before = outputs;
+    outputs.exportStream = file.get();
+    outputs.exportSeparator = separatorOf(mode);
+    const int completed = run.runSimulation(RunMode::Screen);
+    outputs = before;
+    return completed;
+}
+
+} // namespace azodiva
