@@ -27,8 +27,6 @@ int eventsInUse(const Scenario& scenario) {
     return std::clamp(scenario.eventsInUse, 0, kEventSlots);
 }
 
-const std::string kHyphens(184 + 1, '-');
-
 } // namespace
 
 SimulationRun::SimulationRun(Scenario& scenario, RandomGenerator& random,
@@ -99,7 +97,7 @@ bool SimulationRun::prepareRun(RunMode mode) {
         const PlotAgeWindow& window = m_switches.plotWindow;
         plot.writeYearCount(
             window.on ? static_cast<float>(plotWindowLastAge(window) - window.firstAge + 1)
-                      : initial.endAge - m_state.scenarioStartAge + 1);
+                      : m_state.loopEndAge - m_state.scenarioStartAge + 1);
         plot.writeAccountNames(m_scenario);
     }
     if (!m_switches.noSectionMarker)
@@ -204,10 +202,10 @@ void SimulationRun::simulateYear() {
         }
         ++s.yearIndex;
         s.assetSubtotal = 0;
-        s.netWorth = netWorth();
-        writeStartOfYear(shownAge());
     }
     s.netWorth = netWorth();
+    if (s.currentAge >= s.scenarioStartAge)
+        writeStartOfYear(shownAge());
     writeYearLine(shownAge(), 184, 185);
     if (s.netWorth < 0)
         s.flags.netWorthNegative.raise(static_cast<float>(wholeAge(s.currentAge)));
@@ -265,8 +263,8 @@ float SimulationRun::netWorth() const {
 
 void SimulationRun::writeStartOfYear(float age) {
     SimulationState& s = m_state;
-    bool plotted = inPlotWindow(context());
     PlotFile& plot = m_out.plotFile();
+    const bool plotted = inPlotWindow(context()) && plot.isOpen();
     TextFile& exportFile = m_out.exportFile();
     const char separator = m_out.exportSeparator();
     const bool recorded = s.yearIndex >= 0 && s.yearIndex < kMaxYearRecords;
@@ -274,7 +272,6 @@ void SimulationRun::writeStartOfYear(float age) {
     const auto index = static_cast<std::size_t>(s.yearIndex);
 
     const bool exported = exportFile.isOpen();
-    plotted = plotted && plot.isOpen();
     if (exported)
         exportFile.print("%.2f%c", age, separator);
     float exportTotal = 0;
@@ -323,9 +320,9 @@ void SimulationRun::writeYearLine(float age, int hyphensBefore, int hyphensAfter
                                        s.liabilities,
                                        s.netWorth};
     if (m_out.textOn()) {
-        m_out.addResultLine(std::string_view(kHyphens).substr(0, hyphensBefore), -1);
+        m_out.addResultLine(std::string(static_cast<std::size_t>(hyphensBefore), '-'), -1);
         m_out.writeSummaryLine(age, columns);
-        m_out.addResultLine(std::string_view(kHyphens).substr(0, hyphensAfter), -1);
+        m_out.addResultLine(std::string(static_cast<std::size_t>(hyphensAfter), '-'), -1);
     }
     const int whole = wholeAge(s.currentAge);
     if (s.currentAge < s.scenarioStartAge || whole < 0 || whole > kMaxAge)
