@@ -140,6 +140,43 @@ TEST_F(SimulationRunTest, AnEarlyEventStartsTheLoopButNoLineBeforeTheStartAge) {
     EXPECT_EQ(harness.run.results().tables().years[0].investmentTotal, 10000);
 }
 
+TEST_F(SimulationRunTest, CreditCardBalanceCountsFromItsStartYear) {
+    plan.setAges(38, 42);
+    Event& card = plan.addEvent(Loan, 40, "Visa");
+    card.creditCardMarker = kCreditCardMarker;
+    card.amount = 5000;
+    card.endAge = 45;
+    Event& small = plan.addEvent(Loan, 41, "Store card");
+    small.creditCardMarker = kCreditCardMarker;
+    small.amount = 0.5f;
+    small.endAge = 45;
+    RunHarness harness(plan.scenario());
+    const Lines rows = harness.screenRun();
+    const AgeColumns& ages = harness.run.results().tables().ages;
+    EXPECT_EQ(ages.liabilities[39], 0);
+    EXPECT_EQ(ages.liabilities[40], 5000);
+    EXPECT_EQ(ages.liabilities[41], 5000.5f);
+    EXPECT_EQ(countLines(rows, "\t      $5,000.00\t"), 1);
+    EXPECT_EQ(countLines(rows, "\t      $5,000.50\t"), 2);
+    plan->events[0].amount = 0.5f; // both below 1: cleared after the year
+    harness.screenRun();
+    EXPECT_EQ(harness.run.results().tables().ages.liabilities[42], 0);
+}
+
+TEST(SimulationRunWithoutAccounts, WritesEmptyAccountParts) {
+    Plan plan;
+    plan.setAges(30, 31);
+    RunHarness harness(plan.scenario());
+    harness.screenRun();
+    EXPECT_EQ(harness.dir.read("infile.tmp"), "0\nDooone\n");
+    const Lines plot = splitLines(harness.dir.read("plotinf01.tmp"));
+    ASSERT_GE(plot.size(), 7u);
+    EXPECT_EQ(plot[4], "2.00");
+    EXPECT_EQ(plot[5], "0");
+    EXPECT_TRUE(plot[6].starts_with("30.0 0.00 "));
+    EXPECT_EQ(plot.back(), "Done");
+}
+
 TEST_F(SimulationRunTest, UnchangedPlanGivesIdenticalFiles) {
     plan.addAccount("Car", Asset, 20000, -10, "0");
     plan.addAccount("Roth", TaxFreeSavings, 5000, 6, "2");
