@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the planner on the bundled example plan.
+# Installs what is missing, builds, and starts the planner: the window when a display is there,
+# else the command-line tool on the bundled example plan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    cmake --build build/release -j "$(nproc)" --target azodiva
+    exec build/release/src/ui/azodiva "$@"
+fi
 cmake --build build/release -j "$(nproc)" --target azodiva-cli
 exec build/release/src/cli/azodiva-cli dump examples/example.ret

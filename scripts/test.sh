@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 jobs=$(nproc)
+# The window's tests draw off screen, with the C locale's number formats.
+export QT_QPA_PLATFORM=offscreen LC_ALL=C
 
 scripts/check-core-is-qt-free.sh
 

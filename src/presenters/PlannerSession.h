@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/TradeOffAnalysis.h"
 #include "engine/DescriptionList.h"
 #include "model/LiveSettings.h"
 #include "model/ScenarioDocument.h"
@@ -35,11 +36,13 @@ public:
     const WorkingDirectory& workDir() const { return m_workDir; }
     RunController& runs() { return m_runs; }
     AccountSortState& accountSort() { return m_accountSort; }
+    /// The Trade-Off Analysis with the inputs "tradeinf.dat" kept from the last program run.
+    TradeOffAnalysis& tradeOff() { return m_tradeOff; }
 
-    /// Start-up: reads "prefinf.dat" and "ridazav.dat" (which is rewritten at once), then opens
-    /// `commandLineFile` when one is given, else the last scenario the settings name, and runs
-    /// it. Without a scenario the caption names the fallback file and the scenario commands are
-    /// grayed. True when a scenario was opened.
+    /// Start-up: reads "prefinf.dat", "tradeinf.dat" and "ridazav.dat" (which is rewritten at
+    /// once), then opens `commandLineFile` when one is given, else the last scenario the
+    /// settings name, and runs it. Without a scenario the caption names the fallback file and
+    /// the scenario commands are grayed. True when a scenario was opened.
     bool startUp(const std::string& commandLineFile);
 
     /// Asks whether to save unsaved changes (Yes saves); No without asking when nothing
@@ -123,6 +126,7 @@ private:
     CommandEnabling m_enabling;
     RunController m_runs;
     AccountSortState m_accountSort;
+    TradeOffAnalysis m_tradeOff;
     DescriptionList m_eventLines;
     int m_currentFolder = 0;
     bool m_logoDismissed = false;

@@ -48,6 +48,13 @@ TEST_F(PlannerSessionTest, StartingOpensTheLastScenario) {
     EXPECT_EQ(session.settings().recentFiles[0], "/old/a.ret");
 }
 
+TEST_F(PlannerSessionTest, StartingReadsTheTradeOffInputs) {
+    dir.write("tradeinf.dat", "Rent\nBuy\nLease\n1 2 3 4 5 6 7 8 9 10 11 12 24 1 0\n");
+    session.startUp("");
+    EXPECT_EQ(session.tradeOff().inputs().optionName[1], "Buy");
+    EXPECT_EQ(session.tradeOff().inputs().values[12], 24.0f);
+}
+
 TEST_F(PlannerSessionTest, AScenarioThatCannotBeReadAtStartLeavesTheCommandsGrayed) {
     dir.write("ridazav.dat", dir.file("gone.ret").string() + "\n0 0 0 0 0 0 0 0 0\n");
     EXPECT_FALSE(session.startUp(""));
