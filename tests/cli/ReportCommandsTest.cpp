@@ -1,0 +1,137 @@
+#include "cli/Commands.h"
+#include "reports/PageFields.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace azodiva {
+namespace {
+
+const std::string kExample = std::string(AZODIVA_SOURCE_DIR) + "/examples/example.ret";
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    const int status = runCommandLine(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> linesOf(const test::TempDir& dir, const std::string& file) {
+    std::istringstream in(dir.read(file));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(ReportCommands, TheExamplePlansEightReportsInBothVariants) {
+    const struct {
+        const char* kind;
+        const char* heading;
+    } reports[] = {
+        {"net-worth", " Age\tNet Worth\t"},
+        {"incoming", " Age\tTotal Incoming\t"},
+        {"outgoing", " Age\t Total Outgoing\t"},
+        {"account", " Age\tChecking\t"},
+        {"group", " Age\tStocks\tBonds\t"},
+        {"incoming-events", "Age\tTotal Incoming Events \t"},
+        {"outgoing-events", "Age\tTotal Outgoing Events \t"},
+        {"account-flow", "Age\tChecking\t"},
+    };
+    for (const auto& report : reports) {
+        for (const bool print : {false, true}) {
+            test::TempDir dir;
+            std::vector<std::string> arguments{"report", report.kind, kExample, "--dir",
+                                               dir.path().string()};
+            if (print)
+                arguments.push_back("--print");
+            const Outcome outcome = run(arguments);
+            const std::string label = std::string(report.kind) + (print ? " --print" : "");
+            EXPECT_EQ(outcome.status, 0) << label << ": " << outcome.err;
+            EXPECT_EQ(outcome.err, "") << label;
+            const int pages = std::stoi(outcome.out);
+            EXPECT_GE(pages, 1) << label;
+            if (!print)
+                EXPECT_EQ(pages, 1) << label;
+            const std::string prefix = print ? "rpage" : "spage";
+            for (int p = 1; p <= pages; ++p) {
+                const std::string page = prefix + std::to_string(p);
+                const auto lines = linesOf(dir, page);
+                ASSERT_GE(lines.size(), 2u) << label << page;
+                EXPECT_TRUE(lines.front().starts_with(report.heading)) << label << page;
+                EXPECT_TRUE(isEndMarker(lines.back())) << label << page;
+            }
+            EXPECT_FALSE(std::filesystem::exists(dir.file(prefix + std::to_string(pages + 1))))
+                << label;
+        }
+    }
+}
+
+TEST(ReportCommands, TheExamplesFiftyOneYearsPrintOnTwoNetWorthPages) {
+    test::TempDir dir;
+    const Outcome outcome =
+        run({"report", "net-worth", kExample, "--print", "--dir", dir.path().string()});
+    EXPECT_EQ(outcome.out, "2\n");
+    EXPECT_TRUE(dir.read("rpage2").find("\n 93.0\t") != std::string::npos);
+}
+
+TEST(ReportCommands, UsageAndFileErrors) {
+    test::TempDir dir;
+    EXPECT_EQ(run({"report", "balance", kExample}).status, 2);
+    EXPECT_EQ(run({"report", "net-worth"}).status, 2);
+    const Outcome missing =
+        run({"report", "net-worth", dir.file("none.ret").string(), "--dir", dir.path().string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err, "");
+    const Outcome noFolder =
+        run({"report", "group", kExample, "--dir", dir.file("no-such-folder").string()});
+    EXPECT_EQ(noFolder.status, 1);
+}
+
+TEST(ExportCommand, WritesTheHeadingAndALinePerYear) {
+    test::TempDir dir;
+    const std::string out = dir.file("plan.qve").string();
+    const Outcome outcome = run({"export", "--tab", kExample, out});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    const auto lines = linesOf(dir, "plan.qve");
+    ASSERT_EQ(lines.size(), 1u + 51u);
+    EXPECT_EQ(lines[0], "Age\tChecking\tBrokerage\tRoth IRA\tTraditional IRA\t401(k)\t"
+                        "Home Equity\tCar\tEquity\tTotal");
+    EXPECT_TRUE(lines[1].starts_with("45.00\t12000.00\t85000.00\t"));
+    EXPECT_TRUE(lines.back().starts_with("95.00\t"));
+
+    EXPECT_EQ(run({"export", "--csv", kExample, dir.file("plan.csv").string()}).status, 0);
+    EXPECT_TRUE(dir.read("plan.csv").starts_with("Age,Checking,Brokerage,"));
+}
+
+TEST(ExportCommand, AnExistingFileIsRefusedUnlessForced) {
+    test::TempDir dir;
+    const std::string out = dir.write("plan.csv", "keep").string();
+    const Outcome refused = run({"export", "--csv", kExample, out});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "FILE WARNING: " + out + " exits - Overwrite anyway?\n");
+    EXPECT_EQ(dir.read("plan.csv"), "keep");
+
+    const Outcome forced = run({"export", "--csv", kExample, out, "--force"});
+    EXPECT_EQ(forced.status, 0);
+    EXPECT_EQ(forced.err, "");
+    EXPECT_TRUE(dir.read("plan.csv").starts_with("Age,"));
+}
+
+TEST(ExportCommand, NeedsExactlyOneForm) {
+    test::TempDir dir;
+    const std::string out = dir.file("x.qve").string();
+    EXPECT_EQ(run({"export", kExample, out}).status, 2);
+    EXPECT_EQ(run({"export", "--tab", "--csv", kExample, out}).status, 2);
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+} // namespace
+} // namespace azodiva
