@@ -9,7 +9,6 @@ namespace {
 using Kind = FileDialogRequest::Kind;
 
 const FileFilter kAllFiles{"All Files (*.*)", "*.*"};
-const FileFilter kTextFiles{"Text Files (*.TXT)", "*.txt"};
 
 FileDialogRequest request(Kind kind, std::string title, std::vector<FileFilter> filters,
                           std::string extension) {
@@ -40,23 +39,6 @@ FileDialogRequest writeAccountsDialog() {
 
 FileDialogRequest readAccountsDialog() {
     return request(Kind::Open, "Read Accounts", accountFilters(), "acc");
-}
-
-FileDialogRequest saveGraphsDialog() {
-    return request(Kind::Save, "Save Graphs To a File",
-                   {{"Plot Files (*.QVP)", "*.qvp"}, kAllFiles}, "qvp");
-}
-
-FileDialogRequest exportResultsDialog(char separator) {
-    if (separator == ',')
-        return request(Kind::Save, "Export Results To a Comma-delimited File (*.CSV)",
-                       {{"Export CSV Files (*.CSV)", "*.csv"},
-                        kTextFiles,
-                        {"'123' Files (*.PRN)", "*.prn"},
-                        kAllFiles},
-                       "csv");
-    return request(Kind::Save, "Export Results To a Tab-delimited File (*.QVE)",
-                   {{"Export Tab Files (*.QVE)", "*.qve"}, kTextFiles, kAllFiles}, "qve");
 }
 
 } // namespace azodiva

@@ -10,8 +10,5 @@ FileDialogRequest openScenarioDialog();
 FileDialogRequest saveScenarioAsDialog();
 FileDialogRequest writeAccountsDialog();
 FileDialogRequest readAccountsDialog();
-FileDialogRequest saveGraphsDialog();
-/// The export of results: `separator` '\t' for the tab-delimited file, ',' for the comma one.
-FileDialogRequest exportResultsDialog(char separator);
 
 } // namespace azodiva

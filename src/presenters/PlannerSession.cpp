@@ -8,7 +8,6 @@
 #include "model/AccountsFile.h"
 #include "presenters/FolderModel.h"
 #include "presenters/RecentFiles.h"
-#include "presenters/ResultsExport.h"
 
 #include <algorithm>
 #include <fstream>
@@ -200,19 +199,10 @@ bool PlannerSession::reindexAccounts() {
     return true;
 }
 
-bool PlannerSession::saveGraphs(const std::filesystem::path& file) {
-    return azodiva::saveGraphs(file, m_workDir.file(PlotFile::kFileName), m_services.prompter) == 1;
-}
-
-bool PlannerSession::exportResults(const std::filesystem::path& file, char separator) {
-    const auto out = openExportFile(file, m_services.prompter);
-    if (!out)
-        return false;
-    // The run lists the accounts in access order; the heading names them in the same order.
-    sortAccounts(scenario(), AccountSortKey::AccessOrder);
-    *out << exportHeading(scenario(), separator);
-    const bool completed = m_runs.exportResults(*out, separator);
-    m_resultsFolderCurrent = completed;
+bool PlannerSession::exportResults(ExportMode mode) {
+    const bool completed = m_runs.exportResults(mode);
+    if (completed)
+        m_resultsFolderCurrent = true;
     return completed;
 }
 

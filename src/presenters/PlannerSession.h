@@ -75,11 +75,9 @@ public:
     bool readAccounts(const std::filesystem::path& file);
     /// After asking, renumbers the accounts in name order and shows the Scenario folder.
     bool reindexAccounts();
-    /// Copies the plot information file of the last run to a plot file.
-    bool saveGraphs(const std::filesystem::path& file);
-    /// Writes the export file: its heading, then one line per year from a run. `separator` is
-    /// '\t' or ','. False when the file was refused or could not be opened.
-    bool exportResults(const std::filesystem::path& file, char separator);
+    /// The results export of commands 446 and 447: the file dialog, the heading and a run.
+    /// False when the dialog was cancelled, the file refused or the run failed.
+    bool exportResults(ExportMode mode);
 
     /// The Exit command's part: writes "ridazav.dat" with the current file and recent files.
     void writeExitSettings();

@@ -82,11 +82,16 @@ bool RunController::saveResults() {
     return saved;
 }
 
-bool RunController::exportResults(std::ostream& out, char separator) {
-    RunOutputs outputs = screenOutputs();
-    outputs.exportStream = &out;
-    outputs.exportSeparator = separator;
-    const bool completed = runOnce(RunMode::Screen, m_switches, outputs) == 1;
+SimulationRun& RunController::screenRun() {
+    SimulationRun& simulation = run();
+    simulation.switches() = m_switches;
+    simulation.outputs() = screenOutputs();
+    return simulation;
+}
+
+bool RunController::exportResults(ExportMode mode) {
+    const bool completed = azodiva::exportResults(mode, m_document.scenario, screenRun(),
+                                                  m_services.fileChooser, m_services.prompter) == 1;
     if (completed)
         m_document.scenario.resultsStale = false;
     return completed;

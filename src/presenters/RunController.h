@@ -5,8 +5,8 @@
 #include "engine/SimulationRun.h"
 #include "model/ScenarioDocument.h"
 #include "presenters/PlannerServices.h"
+#include "reports/ResultsExport.h"
 
-#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -34,15 +34,17 @@ public:
     bool runWithRandomGroupRates();
     /// "Save": the results text to a file the user chooses, then the print copy's header.
     bool saveResults();
-    /// A screen run that also writes each year's account values to `out`, whose heading the
-    /// caller has written; `separator` is '\t' or ','.
-    bool exportResults(std::ostream& out, char separator);
+    /// The results export: asks for the file, writes its heading and a screen run's yearly
+    /// account values. True when the run completed.
+    bool exportResults(ExportMode mode);
 
     /// The tables of the last run: first lines of each age, row tags, year records.
     const ResultTables& tables();
 
 private:
     SimulationRun& run();
+    /// The run with the lasting switches and the screen's outputs.
+    SimulationRun& screenRun();
     int runOnce(RunMode mode, const RunSwitches& switches, const RunOutputs& outputs);
     RunOutputs screenOutputs() const;
     bool runWith(RunSwitches switches);

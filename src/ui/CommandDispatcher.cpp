@@ -1,12 +1,13 @@
 #include "ui/CommandDispatcher.h"
 
-#include "engine/PlotFile.h"
 #include "presenters/CommandId.h"
 #include "presenters/CommandTable.h"
 #include "presenters/FileDialogs.h"
 #include "presenters/HelpTopics.h"
 #include "presenters/PlannerSession.h"
 #include "presenters/RecentFiles.h"
+#include "reports/CompanionPrograms.h"
+#include "reports/SavedGraphs.h"
 #include "ui/AboutDialog.h"
 #include "ui/ChooserDialog.h"
 #include "ui/MainWindow.h"
@@ -80,16 +81,16 @@ void CommandDispatcher::dispatch(int command) {
             m_session.reindexAccounts();
             break;
         case CmdSaveGraphs:
-            saveGraphs();
+            saveGraphsAs(m_services.fileChooser, m_session.workDir(), m_services.prompter);
             break;
         case CmdExportAccounts:
             chooseExport();
             break;
         case CmdExportTabFile:
-            exportResults('\t');
+            m_session.exportResults(ExportMode::Tab);
             break;
         case CmdExportCsvFile:
-            exportResults(',');
+            m_session.exportResults(ExportMode::Comma);
             break;
         case CmdHelpContents:
             m_window.showHelp(HelpContents);
@@ -98,10 +99,10 @@ void CommandDispatcher::dispatch(int command) {
             m_window.showHelp(HelpOnHelp);
             break;
         case CmdCompareScenarios:
-            startCompanion("qvcomp.exe");
+            launchCompareProgram(m_services.launcher, m_services.prompter, m_session.workDir());
             break;
         case CmdGraphWindow:
-            startCompanion("qvplot3.exe");
+            launchPlotProgram(m_services.launcher, m_services.prompter, m_session.workDir());
             break;
         case CmdDesktopCalculator:
             startDesktopCalculator();
@@ -188,29 +189,6 @@ void CommandDispatcher::saveAccounts() {
 void CommandDispatcher::readAccounts() {
     if (const auto path = m_services.fileChooser.choose(readAccountsDialog()))
         m_session.readAccounts(*path);
-}
-
-void CommandDispatcher::saveGraphs() {
-    if (const auto path = m_services.fileChooser.choose(saveGraphsDialog()))
-        m_session.saveGraphs(*path);
-}
-
-void CommandDispatcher::exportResults(char separator) {
-    if (const auto path = m_services.fileChooser.choose(exportResultsDialog(separator)))
-        m_session.exportResults(*path, separator);
-}
-
-void CommandDispatcher::startCompanion(std::string_view program) {
-    const std::string plotFile = m_session.workDir().file(PlotFile::kFileName).string();
-    const LaunchResult result = m_services.launcher.startProgram(program, plotFile);
-    // Nothing would happen on screen: say why.
-    if (result == LaunchResult::NotInstalled)
-        m_services.prompter.error("The program " + std::string(program) +
-                                      " could not be found in the path.",
-                                  "Execution Error");
-    else if (result == LaunchResult::Failed)
-        m_services.prompter.error("The program " + std::string(program) + " could not be started.",
-                                  "Execution Error");
 }
 
 void CommandDispatcher::startDesktopCalculator() {

@@ -3,7 +3,6 @@
 #include "presenters/PlannerServices.h"
 #include "ui/ChooserDialog.h"
 
-#include <string_view>
 #include <vector>
 
 namespace azodiva {
@@ -30,11 +29,8 @@ private:
     void saveScenarioAs();
     void saveAccounts();
     void readAccounts();
-    void saveGraphs();
     void chooseExport();
-    void exportResults(char separator);
     void openRecentFile(int entry);
-    void startCompanion(std::string_view program);
     void startDesktopCalculator();
     void openManualLink();
     void openMailLink();

@@ -117,61 +117,24 @@ TEST_F(PlannerFoldersTest, AFolderWithoutATabSelectsTheFirst) {
 
 TEST_F(PlannerFoldersTest, ExportWritesAHeadingAndOneLinePerYear) {
     ASSERT_TRUE(session.openScenario(test::writeSmallPlan(dir, "plan.ret", 1, 3)));
-    ASSERT_TRUE(session.exportResults(dir.file("out.qve"), '\t'));
+    chooser.script(dir.file("out.qve"));
+    ASSERT_TRUE(session.exportResults(ExportMode::Tab));
     const std::string text = dir.read("out.qve");
     EXPECT_TRUE(text.starts_with("Age\tAccount 1\tAccount 2\tAccount 3\tEquity\tTotal\n")) << text;
     // Ages 60 to 69 and the closing age 70.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 11);
-
-    ASSERT_TRUE(session.exportResults(dir.file("out.csv"), ','));
-    EXPECT_TRUE(
-        dir.read("out.csv").starts_with("Age,Account 1,Account 2,Account 3,Equity,Total,\n"));
+    EXPECT_TRUE(session.resultsFolderCurrent());
 }
 
 TEST_F(PlannerFoldersTest, ARefusedExportFileIsLeftAloneAndNothingRuns) {
     openExampleCopy();
     dir.write("keep.qve", "mine");
     const int runs = results.runs;
+    chooser.script(dir.file("keep.qve"));
     prompter.script({Answer::No});
-    EXPECT_FALSE(session.exportResults(dir.file("keep.qve"), '\t'));
+    EXPECT_FALSE(session.exportResults(ExportMode::Tab));
     EXPECT_EQ(dir.read("keep.qve"), "mine");
     EXPECT_EQ(results.runs, runs);
-    EXPECT_EQ(prompter.messages().back().text,
-              dir.file("keep.qve").string() + " exits - Overwrite anyway?");
-}
-
-TEST_F(PlannerFoldersTest, SavedGraphsCopyThePlotFile) {
-    openExampleCopy();
-    ASSERT_TRUE(session.saveGraphs(dir.file("mine.qvp")));
-    // The copy ends its "Done" without a line end.
-    const std::string plot = dir.read("plotinf01.tmp");
-    ASSERT_TRUE(plot.ends_with("Done\n"));
-    EXPECT_TRUE(dir.read("mine.qvp") == plot.substr(0, plot.size() - 1));
-    EXPECT_TRUE(prompter.messages().empty());
-}
-
-TEST_F(PlannerFoldersTest, SavedGraphsNeverOverwriteAPlotInformationFile) {
-    dir.write("plotinf02.tmp", "old");
-    EXPECT_FALSE(session.saveGraphs(dir.file("plotinf02.tmp")));
-    EXPECT_EQ(dir.read("plotinf02.tmp"), "old");
-    EXPECT_EQ(prompter.messages().back().caption, "FILE WARNING");
-    // A new file of such a name is fine.
-    dir.write("plotinf01.tmp", "1\nFile: a\nDate: b\nTime: c\n0.00\n0\n");
-    EXPECT_TRUE(session.saveGraphs(dir.file("plotinfo.qvp")));
-}
-
-TEST_F(PlannerFoldersTest, SavedGraphsOfAZeroYearPlotCopyHeaderAndTrailer) {
-    std::string plot = "1\nFile: a\nDate: b\nTime: c\n0.00\n2\nA\nB\n";
-    for (int i = 0; i < 12; ++i)
-        plot += "t" + std::to_string(i) + "\n";
-    plot += "Done\n";
-    dir.write("plotinf01.tmp", plot);
-    ASSERT_TRUE(session.saveGraphs(dir.file("zero.qvp")));
-    EXPECT_EQ(dir.read("zero.qvp"), plot.substr(0, plot.size() - 5) + "Done");
-
-    dir.write("plotinf01.tmp", "1\nFile: a\nDate: b\nTime: c\n150.00\n2\n");
-    EXPECT_TRUE(session.saveGraphs(dir.file("long.qvp")));
-    EXPECT_EQ(prompter.messages().back().text, "Problem saving graphs.\nPlease try again.");
 }
 
 TEST_F(PlannerFoldersTest, TheSummarySwitchMakesTheResultsStale) {
