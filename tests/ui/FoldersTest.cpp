@@ -102,6 +102,31 @@ TEST_F(FoldersTest, DoubleClickingAYearLineKeepsThatYear) {
     EXPECT_TRUE(resultText(currentResultRow()).startsWith("70.0"));
 }
 
+TEST_F(FoldersTest, SaveWritesTheResultsToTheChosenFile) {
+    window->selectFolder(ResultsTab);
+    const int rows = resultRows();
+    chooser.script(dir.file("results.sch"));
+    click(results(), "Save");
+    ASSERT_EQ(chooser.requests().size(), 1u);
+    EXPECT_EQ(chooser.requests()[0].title, "Save Results To A File");
+    const std::string text = dir.read("results.sch");
+    EXPECT_NE(text.find("Initial Rates"), std::string::npos);
+    EXPECT_NE(text.find("Financial Events:"), std::string::npos);
+    // The save ends with the print copy's header; the list keeps its rows.
+    EXPECT_TRUE(std::filesystem::exists(dir.file("ptmpsch.dat")));
+    EXPECT_EQ(resultRows(), rows);
+}
+
+TEST_F(FoldersTest, RandomRatesRunOnce) {
+    window->selectFolder(ResultsTab);
+    click(results(), "Run with random account rates");
+    EXPECT_GT(resultRows(), 100);
+    EXPECT_FALSE(session.runs().switches().accountRandomRates);
+    click(results(), "Run with random group rates");
+    EXPECT_FALSE(session.runs().switches().groupRandomRates);
+    EXPECT_EQ(currentResultRow(), resultRows() - 1);
+}
+
 TEST_F(FoldersTest, TheAccountsTableSortsByAHeaderClick) {
     window->selectFolder(AccountsTab);
     QTreeView* table = window->accountsFolder()->table();

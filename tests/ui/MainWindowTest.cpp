@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTreeView>
 
 namespace azodiva {
@@ -223,6 +224,21 @@ TEST_F(MainWindowTest, MailAndManualLinks) {
               "Do you wish to download the PDF version of the manual now?");
     EXPECT_EQ(prompter.messages().back().text,
               "There is a problem opening up the default browser.");
+}
+
+TEST_F(MainWindowTest, AcceleratorsIssueTheirCommandsUnlessGrayed) {
+    start();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_EQ(chooser.requests().size(), 1u);
+    EXPECT_EQ(chooser.requests()[0].title, "Open a Scenario");
+    // Save as is grayed without a plan: its key does nothing.
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(chooser.requests().size(), 1u);
+    QTest::keyClick(window.get(), Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(window->helpWindow()->currentPage(), "results.html");
 }
 
 TEST_F(MainWindowTest, GrayedAcceleratorsAndUnknownCommandsDoNothing) {
