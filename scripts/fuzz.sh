@@ -11,17 +11,24 @@ cmake --build build/fuzz -j "$(nproc)"
 
 # Seeds: the smallest valid files of each kind (all-zero blocks are valid), and a settings text.
 seeds=build/fuzz/seeds
-mkdir -p "$seeds"/{scenario,accounts,settings}
+mkdir -p "$seeds"/{scenario,accounts,settings,run,tradeinf,pages}
 head -c 4204 /dev/zero >"$seeds/scenario/starting"
 head -c 14450 /dev/zero >"$seeds/scenario/full"
+cp "$seeds"/scenario/* "$seeds/run/"
+[ -f examples/example.ret ] && cp examples/example.ret "$seeds/run/example" \
+    && cp examples/example.ret "$seeds/scenario/example"
 head -c 4124 /dev/zero >"$seeds/accounts/short"
 head -c 6062 /dev/zero >"$seeds/accounts/full"
 printf '/plans/a.ret\n  9.00  10.00 -10.00 0 0 10 -10 0 1\n/p/b.ret\n\n' >"$seeds/settings/text"
+printf 'Rent\n1000.00\n5.00\nBuy\n2000.00\n3.00\nWait\n0.00\n4.00\n12\n' >"$seeds/tradeinf/text"
+printf ' 45.0\tSalary\t2\t     50000.00\n 46.0\tTaxes\t6\t      1200.00\nDooone\n' \
+    >"$seeds/pages/lines"
 
 for target in build/fuzz/fuzz/fuzz_*; do
     name=${target##*/fuzz_}
     corpus=build/fuzz/corpus/$name
-    mkdir -p "$corpus"
+    # A target without seeds of its own starts from an empty folder (libFuzzer needs it to exist).
+    mkdir -p "$corpus" "$seeds/$name"
     echo "-- $name for ${seconds}s"
     log=build/fuzz/$name.log
     # libFuzzer exits non-zero on a finding and leaves a crash-* file beside the log.
