@@ -58,8 +58,9 @@ TEST(ReportCommands, TheExamplePlansEightReportsInBothVariants) {
             EXPECT_EQ(outcome.err, "") << label;
             const int pages = std::stoi(outcome.out);
             EXPECT_GE(pages, 1) << label;
-            if (!print)
+            if (!print) {
                 EXPECT_EQ(pages, 1) << label;
+            }
             const std::string prefix = print ? "rpage" : "spage";
             for (int p = 1; p <= pages; ++p) {
                 const std::string page = prefix + std::to_string(p);
