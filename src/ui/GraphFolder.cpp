@@ -9,7 +9,9 @@ GraphFolder::GraphFolder(QWidget* parent)
     : QWidget(parent), m_title(new QLabel(this)), m_note(new QLabel(this)) {
     setAutoFillBackground(true);
     QPalette background = palette();
+    // A graph is drawn on white whatever the desktop's colours, so its text is dark.
     background.setColor(QPalette::Window, Qt::white);
+    background.setColor(QPalette::WindowText, Qt::black);
     setPalette(background);
     QFont font = m_title->font();
     font.setBold(true);

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "presenters/CommandId.h"
 #include "presenters/FolderModel.h"
+#include "ui/AccountsFolder.h"
 #include "ui/HelpWindow.h"
 #include "ui/LogoFolder.h"
 #include "ui/ResultsFolder.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeView>
 
 namespace azodiva {
@@ -179,6 +181,8 @@ TEST_F(MainWindowTest, HelpOpensAtTheTopicOfItsContext) {
     window->dispatchCommand(780);
     EXPECT_TRUE(window->helpWindow()->isVisible());
     EXPECT_EQ(window->helpWindow()->currentPage(), "results.html");
+    EXPECT_TRUE(window->helpWindow()->findChild<QTextBrowser*>()->toPlainText().contains(
+        "The Results folder"));
     window->dispatchCommand(CmdHelpContents);
     EXPECT_EQ(window->helpWindow()->currentPage(), "contents.html");
 }
@@ -239,6 +243,17 @@ TEST_F(MainWindowTest, AcceleratorsIssueTheirCommandsUnlessGrayed) {
     EXPECT_EQ(chooser.requests().size(), 1u);
     QTest::keyClick(window.get(), Qt::Key_F5, Qt::ShiftModifier);
     EXPECT_EQ(window->helpWindow()->currentPage(), "results.html");
+}
+
+TEST_F(MainWindowTest, TheLighterSwitchLightensTheBanding) {
+    StartupSwitches lighter;
+    lighter.lighterBanding = true;
+    start("", lighter);
+    const QColor light =
+        window->accountsFolder()->table()->palette().color(QPalette::AlternateBase);
+    MainWindow plain(session, services(), {});
+    const QColor usual = plain.accountsFolder()->table()->palette().color(QPalette::AlternateBase);
+    EXPECT_GT(light.lightness(), usual.lightness());
 }
 
 TEST_F(MainWindowTest, GrayedAcceleratorsAndUnknownCommandsDoNothing) {
