@@ -26,7 +26,10 @@ QVariant AccountTableModel::data(const QModelIndex& index, int role) const {
     const AccountColumn& column = accountColumn(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(accountCellText(m_scenario, index.row(), index.column()));
+        // The type names are padded for a fixed-pitch list; trailing blanks would only push a
+        // right-aligned name out of line here.
+        return QString::fromStdString(accountCellText(m_scenario, index.row(), index.column()))
+            .trimmed();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (column.rightAligned ? Qt::AlignRight : Qt::AlignLeft));

@@ -112,13 +112,20 @@ void AccountsFolder::resizeEvent(QResizeEvent* event) {
     sizeColumns();
 }
 
+int AccountsFolder::contentWidth(int column) const {
+    // The tree view keeps its override protected; the item view's is the public one.
+    const QAbstractItemView& view = *m_table;
+    return view.sizeHintForColumn(column);
+}
+
 void AccountsFolder::sizeColumns() {
     const int width = m_table->viewport()->width();
     QHeaderView* header = m_table->header();
     for (int column = 0; column < kAccountColumns; ++column) {
         const AccountColumn& info = accountColumn(column);
-        const int fitted = header->sectionSizeHint(column);
-        // A share of the width, but never narrower than the heading.
+        // A share of the width, but never narrower than the heading or a value: an amount is
+        // never cut. What does not fit scrolls sideways.
+        const int fitted = std::max(header->sectionSizeHint(column), contentWidth(column));
         const int share = info.width540 * width / 540;
         header->resizeSection(column, std::max(share, fitted));
     }

@@ -36,6 +36,7 @@ private:
     void sortBy(int column);
     void setWithdrawalOrder(bool checked);
     void sizeColumns();
+    int contentWidth(int column) const;
 
     Scenario& m_scenario;
     AccountSortState& m_sort;
