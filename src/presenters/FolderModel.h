@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphs/GraphKind.h"
+
 #include <string>
 #include <vector>
 
@@ -19,31 +21,26 @@ enum FolderIndex : int {
     FirstAccountGraphTab = 9,
 };
 
-inline constexpr int kAccountsPerGraphFolder = 10;
 inline constexpr int kMaxTabs = 14;
 
 /// What a graph folder shows.
 struct GraphView {
-    int graphKind = 0;
+    GraphKind graphKind = GraphKind::NetWorth;
     std::string title;
     /// Account graph folders: the first account (array position) and how many are shown.
     int firstAccount = 0;
     int accountsShown = 0;
 };
 
-/// The number of account graph folders for `accountCount` accounts: one per ten, the last one
-/// possibly partial.
-int accountGraphFolderCount(int accountCount);
+/// The number of tabs for `accountCount` accounts: the fixed folders and one account graph
+/// folder per ten accounts, the last one possibly partial.
+int folderCount(int accountCount);
 
 /// All tab labels, left to right. The first tab is the logo folder until it is dismissed.
 std::vector<std::string> folderLabels(int accountCount, bool logoDismissed);
 
 /// True for the folders that show a graph pane (4 and up).
 bool isGraphFolder(int index);
-
-/// True for the folders whose content comes from a run: the Summary, Results and graph
-/// folders.
-bool showsResults(int index);
 
 /// The graph of folder 0 (the summary's first graph) or of a graph folder.
 GraphView graphView(int index, int accountCount);

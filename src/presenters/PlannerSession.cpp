@@ -250,7 +250,7 @@ void PlannerSession::removeAssetAllocationEvents() {
 
 void PlannerSession::selectFolder(int index) {
     Scenario& s = scenario();
-    const int folders = FirstAccountGraphTab + accountGraphFolderCount(s.accountCount());
+    const int folders = folderCount(s.accountCount());
     if (index < 0 || index >= folders)
         index = SummaryTab;
     if (s.resultsStale)
