@@ -1,6 +1,7 @@
 // Any bytes as the files the page builders read back from disk: the run's line files, the
 // accounts report's screen page, the budget and mortgage print files and the plot file. Every
-// builder runs over them in both variants; nothing may read or write outside a table.
+// builder runs over them, in the screen or the print variant; nothing may read or write outside
+// a table.
 #include "model/FixedText.h"
 #include "platform/ScriptedPrompter.h"
 #include "reports/AccountFlowReport.h"
@@ -87,11 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto fields = splitFields(line);
     buildAgeBreakdownPages(sources, fields.empty() ? " 65.0-I" : fields[0]);
 
-    for (const PageVariant variant : {PageVariant::Screen, PageVariant::Print}) {
-        buildEventsReport(sources, EventDirection::Incoming, variant);
-        buildEventsReport(sources, EventDirection::Outgoing, variant);
-        buildAccountFlowReport(sources, variant);
-    }
+    // One variant a run: the files cost more than the building, and both variants share it.
+    const PageVariant variant = size % 2 == 0 ? PageVariant::Screen : PageVariant::Print;
+    buildEventsReport(sources, EventDirection::Incoming, variant);
+    buildEventsReport(sources, EventDirection::Outgoing, variant);
+    buildAccountFlowReport(sources, variant);
     printBudgetProjection(dir, prompter, printer);
     printMortgageSchedule(dir, prompter, printer, "Fuzz");
     std::error_code ignored;

@@ -5,6 +5,8 @@
 #include "model/WorkingDirectory.h"
 #include "platform/Prompter.h"
 
+#include <algorithm>
+
 namespace azodiva {
 
 /// What the page builders read and where they write: the last run's tables, the Scenario it
