@@ -8,67 +8,21 @@
 #include "calculators/TaxesInflationCalculator.h"
 #include "calculators/TradeOffAnalysis.h"
 #include "cli/CommandList.h"
+#include "cli/ProcessLauncher.h"
 #include "cli/StreamPrompter.h"
 #include "model/Scenario.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#if defined(_WIN32)
-#include <process.h>
-#else
-#include <spawn.h>
-#include <sys/types.h>
-extern char** environ;
-#endif
-
 namespace azodiva {
 
 namespace {
-
-/// Starts companion programs as processes of their own, found on the PATH.
-class ProcessLauncher : public Launcher {
-public:
-    LaunchResult startProgram(std::string_view program, std::string_view argument) override {
-        std::string name(program);
-#if defined(_WIN32)
-        std::string arg(argument);
-        const auto pid = _spawnlp(_P_NOWAIT, name.c_str(), name.c_str(),
-                                  arg.empty() ? nullptr : arg.c_str(), nullptr);
-        if (pid == -1)
-            return errno == ENOENT ? LaunchResult::NotInstalled : LaunchResult::Failed;
-        return LaunchResult::Started;
-#else
-        // Programs here carry no ".exe".
-        if (name.size() > 4 && name.ends_with(".exe"))
-            name.resize(name.size() - 4);
-        std::string arg(argument);
-        std::vector<char*> argv{name.data()};
-        if (!arg.empty())
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        const int error = posix_spawnp(&pid, name.c_str(), nullptr, nullptr, argv.data(), environ);
-        if (error == ENOENT)
-            return LaunchResult::NotInstalled;
-        return error == 0 ? LaunchResult::Started : LaunchResult::Failed;
-#endif
-    }
-
-    LaunchResult openUrl(std::string_view url) override {
-#if defined(_WIN32)
-        return startProgram("explorer.exe", url);
-#else
-        return startProgram("xdg-open", url);
-#endif
-    }
-};
 
 /// Prints the output fields as "Label: text", shows the error if any, and sets the status.
 void report(const CalculatorResult& result, CommandContext& context) {
