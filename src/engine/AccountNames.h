@@ -12,6 +12,12 @@ namespace azodiva {
 /// the account dialogs refuse to delete an account an event uses).
 inline constexpr std::string_view kUnknownAccountName = "(missing account)";
 
+/// The account in use with that identifier, or null.
+inline Account* accountById(Scenario& scenario, int accountId) {
+    const int position = findAccountById(scenario, accountId);
+    return position < 0 ? nullptr : &scenario.accountTable.accounts[position];
+}
+
 /// The name of the account with that identifier, or kUnknownAccountName.
 inline std::string accountNameById(const Scenario& scenario, int accountId) {
     const int position = findAccountById(scenario, accountId);

@@ -4,10 +4,10 @@
 
 namespace azodiva {
 
-/// One simulated year of the event at `eventIndex`: starts it when its start age has come
-/// (a Fundamentals event changes the running rates then and is finished), then applies its
-/// yearly step by type. The deposits, withdrawals, transfers, debts and RMD distributions plug
-/// their yearly effects into that step.
+/// One simulated year of the event at `eventIndex`: starts it when its start age has come (a
+/// Fundamentals event changes the running rates then and is finished), then applies its yearly
+/// step by type: deposits, withdrawals and transfers; the debts and RMD distributions plug their
+/// yearly effects into that step. An event that starts in a year gets its first step that year.
 void processEventYear(RunContext& run, int eventIndex);
 
 /// The yearly revaluation of one started event's own value (bought property and assets); the

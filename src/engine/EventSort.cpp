@@ -9,16 +9,26 @@ namespace azodiva {
 
 namespace {
 
-/// The exchange sort the planner has always used: n - 1 passes over adjacent pairs, swapping
-/// whole records only when `outOfOrder(first, second)` holds. Equal keys are never swapped, so it
-/// is stable; it only compares, so a record holding NaN or any other bytes cannot upset it.
-template <typename OutOfOrder> void exchangeSort(Scenario& scenario, OutOfOrder outOfOrder) {
+/// The exchange sort the planner has always used: `runs` times n - 1 passes over adjacent pairs,
+/// swapping whole records only when `outOfOrder(first, second)` holds. Equal keys are never
+/// swapped, so it is stable; it only compares, so a record holding NaN or any other bytes cannot
+/// upset it. A pass that swaps nothing leaves every later pass nothing to swap, so the sort stops
+/// there with the same order.
+template <typename OutOfOrder>
+void exchangeSort(Scenario& scenario, OutOfOrder outOfOrder, int runs = 1) {
     const int count = std::clamp(scenario.eventsInUse, 0, kEventSlots);
     Event* events = scenario.events;
-    for (int pass = 0; pass < count - 1; ++pass)
-        for (int j = 0; j < count - 1; ++j)
-            if (outOfOrder(events[j], events[j + 1]))
+    for (int pass = 0; pass < runs * (count - 1); ++pass) {
+        bool swapped = false;
+        for (int j = 0; j < count - 1; ++j) {
+            if (outOfOrder(events[j], events[j + 1])) {
                 std::swap(events[j], events[j + 1]);
+                swapped = true;
+            }
+        }
+        if (!swapped)
+            return;
+    }
 }
 
 } // namespace
@@ -43,10 +53,10 @@ void sortEventsByType(Scenario& scenario) {
         return first.type > second.type ||
                (first.type == second.type && first.startAge > second.startAge);
     };
-    // The run sorts three times over; with a consistent key one sort would do, but with NaN ages
-    // the repeats decide where records end up, and the order must match the planner's.
-    for (int run = 0; run < 3; ++run)
-        exchangeSort(scenario, outOfOrder);
+    // The run sorts three times over; with a consistent key the first pass of the second sort
+    // finds nothing to swap and ends it, but with NaN ages the repeats decide where records end
+    // up, and the order must match the planner's.
+    exchangeSort(scenario, outOfOrder, 3);
 }
 
 } // namespace azodiva

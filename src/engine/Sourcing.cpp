@@ -166,6 +166,18 @@ void withdrawFromAccounts(RunContext& run, float amount, float age, WithdrawalPu
     }
 }
 
+void payForEvent(RunContext& run, float amount, int eventIndex, bool named, int accountId) {
+    // The accounts take their entered balances at the start age: a draw before it would leave
+    // records of money that never moved. A negative amount would pay money in.
+    if (run.state.currentAge < run.state.scenarioStartAge || !(amount > 0))
+        return;
+    if (named)
+        amount = withdrawFromChosenAccount(run, amount, eventIndex, accountId);
+    if (amount > 0)
+        withdrawFromAccounts(run, amount, run.state.currentAge, WithdrawalPurpose::Ordinary,
+                             eventIndex);
+}
+
 float assetAllocationWithdrawal(RunContext& run, float amount, float age, WithdrawalPurpose purpose,
                                 int eventIndex) {
     if (age < run.state.scenarioStartAge)

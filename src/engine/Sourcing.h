@@ -21,6 +21,11 @@ float withdrawFromChosenAccount(RunContext& run, float amount, int eventIndex, i
 void withdrawFromAccounts(RunContext& run, float amount, float age, WithdrawalPurpose purpose,
                           int eventIndex);
 
+/// Pays `amount` for an event: first from the account it names (when `named`), then what that
+/// account leaves uncovered from the accounts in order. Nothing is paid before the Scenario's
+/// start age, nor an amount of 0 or less.
+void payForEvent(RunContext& run, float amount, int eventIndex, bool named, int accountId);
+
 /// Spreads `amount` over the asset-allocation member accounts by their shares. Returns the
 /// part not covered, or 0 when at most 1.0 is left.
 float assetAllocationWithdrawal(RunContext& run, float amount, float age, WithdrawalPurpose purpose,

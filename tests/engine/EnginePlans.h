@@ -46,6 +46,13 @@ public:
         return m_scenario->accountTable.accounts[position].currentAmount;
     }
     std::int16_t idOf(int position) { return account(position).accountId; }
+    /// Early withdrawals from the account before `age` pay `rate` % of penalty.
+    void penalize(int position, float age, float rate) {
+        Account& a = account(position);
+        a.penaltyApplies = 1;
+        m_scenario->extras.penaltyAge[a.slot] = age;
+        m_scenario->extras.penaltyRate[a.slot] = rate;
+    }
 
     Event& addEvent(EventType type, float startAge, std::string_view description) {
         Scenario& s = *m_scenario;

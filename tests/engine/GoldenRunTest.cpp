@@ -1,71 +1,14 @@
-// Whole runs of small plans compared line by line with the files under golden/. Setting
-// AZODIVA_UPDATE_GOLDEN=1 rewrites them from the current engine; every rewrite is checked by
-// hand before it is committed. The lines checked by hand against the rules are named at each
-// plan below.
-#include "EnginePlans.h"
+// Golden runs of the year loop, the year end and the red flags. The lines checked by hand
+// against the rules are named at each plan below.
+#include "GoldenFiles.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace azodiva {
 namespace {
 
+using test::expectGolden;
 using test::Plan;
-using test::RunHarness;
-
-const std::filesystem::path kGoldenDir =
-    std::filesystem::path(AZODIVA_SOURCE_DIR) / "tests" / "engine" / "golden";
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the plan as the Results folder's Save does and compares the results text and the four
-// working files with the golden ones.
-void expectGolden(const std::string& name, Scenario& scenario,
-                  const std::function<void(RunSwitches&)>& configure) {
-    RunHarness harness(scenario, 20240305);
-    configure(harness.run.switches());
-    const std::string results = harness.saveRun();
-    ASSERT_TRUE(harness.prompter.messages().empty());
-
-    const std::pair<std::string, std::string> files[] = {
-        {"results.sch", results},
-        {"bigfile.tmp", harness.dir.read("bigfile.tmp")},
-        {"infile.tmp", harness.dir.read("infile.tmp")},
-        {"outfile.tmp", harness.dir.read("outfile.tmp")},
-        {"plotinf01.tmp", harness.dir.read("plotinf01.tmp")},
-    };
-    const std::filesystem::path dir = kGoldenDir / name;
-    if (std::getenv("AZODIVA_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(dir);
-        for (const auto& [file, text] : files)
-            std::ofstream(dir / file, std::ios::binary) << text;
-        return;
-    }
-    for (const auto& [file, text] : files) {
-        const auto expected = test::splitLines(readFile(dir / file));
-        const auto actual = test::splitLines(text);
-        ASSERT_FALSE(expected.empty()) << dir / file;
-        for (std::size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
-            const std::string want = i < expected.size() ? expected[i] : "<missing>";
-            const std::string got = i < actual.size() ? actual[i] : "<missing>";
-            ASSERT_EQ(got, want) << file << " line " << i + 1;
-        }
-        EXPECT_EQ(text, readFile(dir / file)) << file; // line ends and the last line too
-    }
-}
-
-void penalize(Plan& plan, int position, float age, float rate) {
-    Account& account = plan.account(position);
-    account.penaltyApplies = 1;
-    plan->extras.penaltyAge[account.slot] = age;
-    plan->extras.penaltyRate[account.slot] = rate;
-}
 
 // Checked by hand: the year 60 line (each account grown by its rate: 6,000, 2,500, 14,000 of
 // interest, the house down 3,000 and the business up 2,400; the tax of 1,200 at 20 % taken
@@ -81,7 +24,7 @@ TEST(GoldenRun, FiveAccountsAndARateChange) {
     plan->initial.inflationRate = 3;
     const int savings = plan.addAccount("Savings", InvestmentSavings, 100000, 6, "1");
     plan.addAccount("Roth", TaxFreeSavings, 50000, 5, "2");
-    penalize(plan, plan.addAccount("IRA", RetirementSavings, 200000, 7, "3"), 59, 10);
+    plan.penalize(plan.addAccount("IRA", RetirementSavings, 200000, 7, "3"), 59, 10);
     plan.addAccount("House", Asset, 150000, -2, "4");
     plan.addAccount("Business", Equity, 80000, 3, "5");
     Event& rates = plan.addEvent(Fundamentals, 62, "Rates");
@@ -109,7 +52,7 @@ TEST(GoldenRun, BirthdayStartWithGroupRatesAndEveryDetail) {
     plan->initial.birthMonth = 12;
     plan->initial.taxRate = 15;
     const int roth = plan.addAccount("Roth", TaxFreeSavings, 20000, 6, "a");
-    penalize(plan, roth, 59, 10);
+    plan.penalize(roth, 59, 10);
     const int brokerage = plan.addAccount("Brokerage", InvestmentSavings, 40000, 7, "b");
     plan.addAccount("Land", Asset, 30000, 4, "c");
     setFieldText(plan->groups.groupName[1], "Stocks");
@@ -136,7 +79,7 @@ TEST(GoldenRun, RandomAccountRatesAndRedFlags) {
     const int bonds = plan.addAccount("Bonds", InvestmentSavings, 3000, 10, "2");
     plan.account(bonds).randomMinRate = 8;
     plan.account(bonds).randomMaxRate = 12;
-    penalize(plan, plan.addAccount("IRA", RetirementSavings, 50000, 6, "3"), 59, 10);
+    plan.penalize(plan.addAccount("IRA", RetirementSavings, 50000, 6, "3"), 59, 10);
     expectGolden("red-flags", plan.scenario(), [](RunSwitches& s) {
         s.detailedResults = true;
         s.accountRandomRates = true;
