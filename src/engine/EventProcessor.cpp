@@ -1,6 +1,7 @@
 #include "engine/EventProcessor.h"
 
 #include "engine/CashFlowEvents.h"
+#include "engine/DebtEvents.h"
 
 namespace azodiva {
 
@@ -14,6 +15,8 @@ void startEvent(RunContext& run, Event& event, int eventIndex) {
     event.propertySold = 0;
     if (event.type == Fundamentals)
         applyFundamentals(run, event, eventIndex);
+    else if (event.type == Loan || event.type == Mortgage)
+        startDebt(run, event, eventIndex);
 }
 
 } // namespace
@@ -26,9 +29,9 @@ void processEventYear(RunContext& run, int eventIndex) {
         startEvent(run, event, eventIndex);
     if (event.runState != Active)
         return;
-    // The yearly steps of debts and RMD distributions go here, by type. Budget summaries and the
-    // asset-allocation option never act here (the option acts inside the withdrawal sourcing);
-    // Fundamentals act whole when they start.
+    // The RMD distributions' yearly step goes here. Budget summaries and the asset-allocation
+    // option never act here (the option acts inside the withdrawal sourcing); Fundamentals act
+    // whole when they start.
     switch (event.type) {
     case Deposit:
         depositYear(run, event, eventIndex);
@@ -39,11 +42,17 @@ void processEventYear(RunContext& run, int eventIndex) {
     case Withdrawal:
         withdrawalYear(run, event, eventIndex);
         break;
+    case Loan:
+    case Mortgage:
+        debtYear(run, event, eventIndex);
+        break;
     default:
         break;
     }
 }
 
-void revalueEvent(RunContext&, Event&) {}
+void revalueEvent(RunContext& run, Event& event) {
+    revalueDebt(run, event);
+}
 
 } // namespace azodiva

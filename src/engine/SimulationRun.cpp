@@ -194,12 +194,14 @@ void SimulationRun::simulateYear() {
     if (s.currentAge == s.scenarioStartAge)
         startAccounts();
 
+    // A card's balance becomes debt in its start year, also before the plan's start: its
+    // payments reduce the liabilities from then on, and the plan starts with what it still owes.
+    for (int i = 0; i < eventsInUse(m_scenario); ++i) {
+        const Event& event = m_scenario.events[i];
+        if (event.isCreditCard() && wholeAge(event.startAge) == wholeAge(s.currentAge))
+            s.liabilities += event.workingAmount;
+    }
     if (s.currentAge >= s.scenarioStartAge) {
-        for (int i = 0; i < eventsInUse(m_scenario); ++i) {
-            const Event& event = m_scenario.events[i];
-            if (event.isCreditCard() && wholeAge(event.startAge) == wholeAge(s.currentAge))
-                s.liabilities += event.workingAmount;
-        }
         ++s.yearIndex;
         s.assetSubtotal = 0;
     }

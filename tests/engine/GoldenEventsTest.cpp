@@ -1,6 +1,7 @@
 // Golden runs of small plans, one family of events each. The lines checked by hand against the
 // rules are named at each plan below.
 #include "GoldenFiles.h"
+#include "engine/LoanMath.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,16 @@ using test::Plan;
 
 void showSummary(RunSwitches& switches) {
     switches.summaryInResults = true;
+}
+
+void showDetails(RunSwitches& switches) {
+    switches.detailedResults = true;
+}
+
+// The level payment the loan and mortgage dialogs store.
+void setPayment(Event& debt) {
+    debt.monthlyPayment =
+        levelPayment(debt.amount - debt.downPayment, monthlyRateOf(debt.loanRate), debt.years * 12);
 }
 
 // Checked by hand: "Pension" deposits $1,000.00, $1,100.00 and $1,210.00 at 60, 61 and 62 (10 %
@@ -85,6 +96,121 @@ TEST(GoldenEvents, ShortTransfer) {
     transfer(51, "Conversion", 1000, ira, roth);
     transfer(51, "Sweep", 0, ira2, ira).transferAll = 1;
     expectGolden("short-transfer", plan.scenario(), showSummary);
+}
+
+// Checked by hand: "Boat" (12,000 less 2,000 down at 6 % for 5 years into the Boat asset
+// account): "Transfer $12,000.00 to Boat from loan", the down payment from Checking, payments
+// at 40 and 41 of 12 x 193.33 = $2,319.94 (principal $1,768.04 then $1,877.08, interest
+// $551.90 then $442.86), none at its payoff age 42, where "   Boat - Paid off loan with
+// $6,354.88" (10,000 less both years' principal) and "    Total Principal=$3,645.12 Total
+// Interest=$994.76" follow; the liabilities at 41 hold both loans' rest ($10,794.35);
+// "Tuition" (a two-year loan deposited to Checking, paid from the accounts in order) runs its
+// whole term and prints neither.
+TEST(GoldenEvents, LoanPaidOffEarly) {
+    Plan plan;
+    plan.setAges(40, 44);
+    const int checking = plan.addAccount("Checking", InvestmentSavings, 100000, 0, "1");
+    const int boat = plan.addAccount("Boat", Asset, 0, -10, "2");
+    Event& loan = plan.addEvent(Loan, 40, "Boat");
+    loan.endAge = 42;
+    loan.amount = 12000;
+    loan.downPayment = 2000;
+    loan.loanRate = 6;
+    loan.years = 5;
+    loan.accountId = plan.idOf(boat);
+    loan.paymentAccountId = plan.idOf(checking);
+    loan.paymentAccountSet = kAccountSetMarker;
+    setPayment(loan);
+    Event& tuition = plan.addEvent(Loan, 40, "Tuition");
+    tuition.endAge = 45;
+    tuition.amount = 5000;
+    tuition.loanRate = 5;
+    tuition.years = 2;
+    tuition.accountId = plan.idOf(checking);
+    setPayment(tuition);
+    expectGolden("loan-paid-off-early", plan.scenario(), showDetails);
+}
+
+// The mortgage of both sale plans: 200,000 with 20,000 down at 7.5 % for 30 years from 40,
+// sold at 43.
+Event& addHouse(Plan& plan, int paymentAccount) {
+    plan->initial.inflationRate = 3;
+    Event& house = plan.addEvent(Mortgage, 40, "House");
+    house.endAge = 70;
+    house.sellAge = 43;
+    house.amount = 200000;
+    house.downPayment = 20000;
+    house.loanRate = 7.5f;
+    house.years = 30;
+    house.appreciationRate = 3;
+    house.propertyTaxes = 2400;
+    house.inflateTaxes = 1;
+    house.closingCosts = 3000;
+    house.sellingExpenseRate = 6;
+    house.paymentAccountId = plan.idOf(paymentAccount);
+    house.paymentAccountSet = kAccountSetMarker;
+    setPayment(house);
+    return house;
+}
+
+// Checked by hand: the down payment and closing costs at 40; a year's payments of
+// $15,103.02 at 40 to 42 (12 x 1,258.59 as the float schedule sums it; principal $1,659.29
+// and interest $13,443.73 in the first year); the Appreciation of $6,000.00 (3 % of 200,000)
+// and the year 41 totals (Asset 178,340.72 still owed, Equity 27,659.29 = down payment,
+// principal and appreciation); property taxes of $2,400.00, $2,472.00, $2,546.16 and
+// $2,622.54 (3 % a year from the purchase); no payment at the sell age 43, where the property
+// sells for $218,545.41 (three years at 3 %), the expenses are $13,112.72, the proceeds of
+// $205,432.69 go to Checking, "   Paid off mortgage with $174,625.69" and the totals follow,
+// the gain of $30,806.99 is an asset sale, and the Asset and Equity totals fall to 0.
+TEST(GoldenEvents, SoldMortgageWithAnInvestmentAccount) {
+    Plan plan;
+    plan.setAges(40, 45);
+    const int checking = plan.addAccount("Checking", InvestmentSavings, 300000, 0, "1");
+    addHouse(plan, checking);
+    expectGolden("sold-mortgage", plan.scenario(), showDetails);
+}
+
+// Checked by hand: the down payment already held goes "$20,000.00 to equity." with nothing
+// withdrawn; the extra 100 a month raises the first year's principal to $2,901.41 (1,659.29
+// and 100 a month grown at the loan's rate); the sale's proceeds raise the Investment total
+// alone: "      Deposited $205,432.69 to Investment Savings".
+TEST(GoldenEvents, SoldMortgageWithoutAnInvestmentAccount) {
+    Plan plan;
+    plan.setAges(40, 45);
+    const int roth = plan.addAccount("Roth", TaxFreeSavings, 300000, 0, "1");
+    Event& house = addHouse(plan, roth);
+    house.equityDownPayment = 1;
+    house.extraPrincipalMode = 1;
+    house.extraPrincipal = 100;
+    expectGolden("sold-mortgage-no-investment", plan.scenario(), showDetails);
+}
+
+// Checked by hand: "Visa" (1,000 at 18 %, 100 a month) pays nine payments and clears in its
+// tenth month, when its balance of 186.17 is below two payments: "Withdraw $1,086.17 to pay off
+// credit card.", its interest of 88.92 at 30/365 of the yearly rate a month in the Interest
+// Paid; "Store" (2,000 at 12 %, 50 a month, purchases of 60) never falls: $600.00 a year while
+// the liabilities follow its balance ($2,384.21 at 41), then it is paid whole at its payoff age
+// 42: "   Store - Paid off credit card with $2,816.45".
+TEST(GoldenEvents, CreditCardThatClearsAndOneThatNeverDoes) {
+    Plan plan;
+    plan.setAges(40, 44);
+    const int checking = plan.addAccount("Checking", InvestmentSavings, 50000, 0);
+    auto card = [&](const char* name, float balance, float rate, float payment) -> Event& {
+        Event& event = plan.addEvent(Loan, 40, name);
+        event.creditCardMarker = kCreditCardMarker;
+        event.endAge = 44;
+        event.amount = balance;
+        event.loanRate = rate;
+        event.monthlyPayment = payment;
+        event.accountId = plan.idOf(checking);
+        event.accountSet = kAccountSetMarker;
+        return event;
+    };
+    card("Visa", 1000, 18, 100);
+    Event& store = card("Store", 2000, 12, 50);
+    store.monthlyPurchases = 60;
+    store.endAge = 42;
+    expectGolden("credit-cards", plan.scenario(), showSummary);
 }
 
 } // namespace
