@@ -2,6 +2,7 @@
 
 #include "engine/CashFlowEvents.h"
 #include "engine/DebtEvents.h"
+#include "engine/Rmd.h"
 
 namespace azodiva {
 
@@ -19,6 +20,14 @@ void startEvent(RunContext& run, Event& event, int eventIndex) {
         startDebt(run, event, eventIndex);
 }
 
+// A table that starts before the plan's start age is never applied.
+void distributeInItsYears(RunContext& run, const Event& event, int eventIndex) {
+    const SimulationState& state = run.state;
+    if (state.currentAge <= event.endAge &&
+        wholeAge(event.startAge) >= wholeAge(run.scenario.initial.startAge))
+        distributeRmd(run, wholeAge(state.currentAge), eventIndex, event.rmdTable);
+}
+
 } // namespace
 
 void processEventYear(RunContext& run, int eventIndex) {
@@ -29,10 +38,12 @@ void processEventYear(RunContext& run, int eventIndex) {
         startEvent(run, event, eventIndex);
     if (event.runState != Active)
         return;
-    // The RMD distributions' yearly step goes here. Budget summaries and the asset-allocation
-    // option never act here (the option acts inside the withdrawal sourcing); Fundamentals act
-    // whole when they start.
+    // Budget summaries and the asset-allocation option never act here (the option acts inside
+    // the withdrawal sourcing); Fundamentals act whole when they start.
     switch (event.type) {
+    case RmdDistribution:
+        distributeInItsYears(run, event, eventIndex);
+        break;
     case Deposit:
         depositYear(run, event, eventIndex);
         break;

@@ -6,9 +6,8 @@ namespace azodiva {
 
 /// One simulated year of the event at `eventIndex`: starts it when its start age has come (a
 /// Fundamentals event changes the running rates then and is finished; a loan or mortgage takes
-/// its start actions), then applies its yearly step by type: deposits, withdrawals, transfers and
-/// debts; the RMD distributions plug theirs into that step. An event that starts in a year gets
-/// its first step that year.
+/// its start actions), then applies its yearly step by type: deposits, withdrawals, transfers,
+/// debts and RMD distributions. An event that starts in a year gets its first step that year.
 void processEventYear(RunContext& run, int eventIndex);
 
 /// The yearly revaluation of one started event's own value (bought property and assets); the

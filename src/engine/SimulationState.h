@@ -117,6 +117,8 @@ struct SimulationState {
     GroupRates groups;
     /// Each account's share of an asset-allocation withdrawal, by position.
     std::array<float, kMaxAccounts> allocationShares{};
+    /// Each account's share of the year's required minimum distribution, by position.
+    std::array<float, kMaxAccounts> rmdShares{};
 };
 
 /// The whole part of an age, toward zero. Ages that no plan holds (beyond +-1000, or not a

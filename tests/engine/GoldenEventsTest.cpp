@@ -2,6 +2,7 @@
 // rules are named at each plan below.
 #include "GoldenFiles.h"
 #include "engine/LoanMath.h"
+#include "engine/Rmd.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,40 @@ TEST(GoldenEvents, CreditCardThatClearsAndOneThatNeverDoes) {
     store.monthlyPurchases = 60;
     store.endAge = 42;
     expectGolden("credit-cards", plan.scenario(), showSummary);
+}
+
+// Checked by hand, for each method: the event text cut to 49 characters ("IRA -- RMD
+// withdrawal option in effect using Tabl"); at 70 the table's 111,000 over 5.55 gives
+// "  IRA (using RMD Table 1) -  $20,000.00 Transferred to the Brokerage account."; proportional
+// takes $180.18 and $18,018.02 (the Roth's share is not paid: it is no retirement account);
+// equal takes the small IRA's $1,000.00 and carries $5,666.67 to the big one, which gives
+// $12,333.33; account order takes $1,000.00 then $19,000.00 and leaves the Roth alone; the
+// tax of 20 % on what moved ("Withdrawal Taxes = $3,639.64", "$2,666.67", "$4,000.00"); at 71
+// the balance over 27.4 (proportional: 92,801.80 gives $3,386.93); at 72 the divisor 0 writes
+// "  Required Minimum Distribution - Detected a possible problem with the Life Expectancy
+// Values in Table 1." and nothing moves.
+TEST(GoldenEvents, RmdWithEachMethod) {
+    const char* const kGolden[] = {"rmd-proportional", "rmd-equal", "rmd-account-order"};
+    for (int method = 1; method <= 3; ++method) {
+        Plan plan;
+        plan.setAges(70, 73);
+        plan->initial.taxRate = 20;
+        const int brokerage = plan.addAccount("Brokerage", InvestmentSavings, 0, 0, "1");
+        const int small = plan.addAccount("Small IRA", RetirementSavings, 1000, 0, "2");
+        const int big = plan.addAccount("Big IRA", RetirementSavings, 100000, 0, "3");
+        const int roth = plan.addAccount("Roth", TaxFreeSavings, 10000, 0, "4");
+        AccountExtras& extras = plan->extras;
+        for (int position : {small, big, roth})
+            extras.rmdTableCode[plan.account(position).slot] = 10;
+        extras.setRmdStartAge(1, 70);
+        extras.lifeExpectancy[0][0] = 5.55f;
+        extras.lifeExpectancy[0][1] = 27.4f;
+        setFieldText(extras.rmdTableDescription[0], "IRA");
+        extras.rmdTransferAccountId = plan.idOf(brokerage);
+        plan->accountTable.rmdWithdrawalMethod = static_cast<std::int16_t>(method);
+        rebuildOptionEvents(plan.scenario());
+        expectGolden(kGolden[method - 1], plan.scenario(), showDetails);
+    }
 }
 
 } // namespace
