@@ -1,6 +1,8 @@
-// A run of the largest plan the model allows: 50 accounts, 120 events of every kind, 99 years.
+// Runs of the largest plan the model allows (50 accounts, 120 events of every kind, 99 years)
+// and of the bundled example plan.
 #include "engine/SimulationRun.h"
 #include "model/FixedText.h"
+#include "model/ScenarioFile.h"
 #include "platform/Clock.h"
 #include "platform/FixedClock.h"
 #include "platform/ScriptedFileChooser.h"
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace azodiva {
@@ -63,20 +66,50 @@ std::unique_ptr<Scenario> largestPlan() {
         event.accountSet = kAccountSetMarker;
         event.newTaxRate = event.type == Fundamentals ? 20.0f + static_cast<float>(i % 5) : 0;
         setFieldText(event.description, "Event " + std::to_string(i + 1));
-        if (i % 17 == 3)
+        if (event.type == RmdDistribution)
+            event.rmdTable = 1;
+        if (i % 17 == 3 && event.type == Loan) {
             event.creditCardMarker = kCreditCardMarker;
+            event.loanRate = 18;
+            event.monthlyPayment = event.amount / 24;
+            event.monthlyPurchases = 50;
+        } else if (event.type == Loan || event.type == Mortgage) {
+            // Debts that pay every year: a rate, a term, a payment account, and a sale for some.
+            event.loanRate = 4.0f + static_cast<float>(i % 5);
+            event.years = static_cast<std::int16_t>(10 + i % 21);
+            event.downPayment = event.amount / 5;
+            event.paymentAccountId = static_cast<std::int16_t>((i + 5) % kMaxAccounts);
+            event.paymentAccountSet = kAccountSetMarker;
+            event.sellAge = i % 2 == 0 ? event.startAge + 25 : 0;
+            event.propertyTaxes = event.type == Mortgage ? 2400 : 0;
+            event.extraPrincipalMode = static_cast<std::int16_t>(i % 3);
+            event.extraPrincipal = 100;
+        }
     }
     s->eventsInUse = kMaxEvents;
     return s;
 }
 
+std::unique_ptr<Scenario> examplePlan() {
+    auto s = std::make_unique<Scenario>();
+    newScenario(*s);
+    std::ifstream in(AZODIVA_SOURCE_DIR "/examples/example.ret", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!decodeScenario(bytes, *s).valid)
+        throw std::runtime_error("examples/example.ret cannot be read");
+    return s;
+}
+
+using PlanMaker = std::unique_ptr<Scenario> (*)();
+
 struct Bench {
-    Bench() : dir(std::filesystem::temp_directory_path() / "azodiva-run-benchmark") {
+    explicit Bench(PlanMaker makePlan)
+        : plan(makePlan()), dir(std::filesystem::temp_directory_path() / "azodiva-run-benchmark") {
         std::filesystem::create_directories(dir);
     }
     ~Bench() { std::filesystem::remove_all(dir); }
 
-    std::unique_ptr<Scenario> plan = largestPlan();
+    std::unique_ptr<Scenario> plan;
     std::filesystem::path dir;
     ScriptedPrompter prompter;
     ScriptedFileChooser chooser;
@@ -86,8 +119,8 @@ struct Bench {
 
 // Every output on: the results file, the line files, the plot file and the export file, with
 // detailed results, the account blocks, the summaries and random account rates.
-void BM_FullRunWritingEveryFile(benchmark::State& state) {
-    Bench bench;
+void BM_FullRunWritingEveryFile(benchmark::State& state, PlanMaker makePlan) {
+    Bench bench(makePlan);
     std::ofstream exportFile(bench.dir / "export.qve");
     SimulationRun run(*bench.plan, bench.random,
                       RunEnvironment{bench.prompter, bench.chooser, bench.clock,
@@ -103,11 +136,12 @@ void BM_FullRunWritingEveryFile(benchmark::State& state) {
         benchmark::DoNotOptimize(run.runSimulation(RunMode::Save));
     }
 }
-BENCHMARK(BM_FullRunWritingEveryFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullRunWritingEveryFile, largest, largestPlan)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullRunWritingEveryFile, example, examplePlan)->Unit(benchmark::kMillisecond);
 
 // Every output off: the run of batch and Monte Carlo work.
-void BM_SilentRun(benchmark::State& state) {
-    Bench bench;
+void BM_SilentRun(benchmark::State& state, PlanMaker makePlan) {
+    Bench bench(makePlan);
     SimulationRun run(*bench.plan, bench.random,
                       RunEnvironment{bench.prompter, bench.chooser, bench.clock,
                                      WorkingDirectory(bench.dir), "largest.ret"});
@@ -116,7 +150,8 @@ void BM_SilentRun(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(run.runSimulation(RunMode::Screen));
 }
-BENCHMARK(BM_SilentRun)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SilentRun, largest, largestPlan)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SilentRun, example, examplePlan)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace azodiva
