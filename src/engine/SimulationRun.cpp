@@ -345,12 +345,14 @@ void SimulationRun::finishRun() {
     ++s.yearIndex;
     s.assetSubtotal = 0;
     s.netWorth = netWorth();
+    // The closing age is not simulated: its totals are empty rather than the last year's flows
+    // again, which the year end has only partly cleared.
+    s.tallies = YearTallies{};
     if (s.currentAge >= s.scenarioStartAge) {
         writeStartOfYear(s.currentAge);
         m_out.writeYearTotals(s, inPlotWindow(context()));
     }
     writeYearLine(s.currentAge, 175, 175);
-    s.tallies = YearTallies{};
 
     if (m_switches.detailedResults &&
         (m_switches.accountRandomRates || m_switches.groupRandomRates))
