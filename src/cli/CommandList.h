@@ -10,6 +10,7 @@ void addEventCommands(CLI::App& app, CommandContext& context);    // events
 void addRunCommands(CLI::App& app, CommandContext& context);      // run
 void addCalcCommands(CLI::App& app, CommandContext& context);     // calc
 void addReportCommands(CLI::App& app, CommandContext& context);   // report, export
+void addGraphCommands(CLI::App& app, CommandContext& context);    // graph
 
 inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addScenarioCommands(app, context);
@@ -17,6 +18,9 @@ inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addRunCommands(app, context);
     addCalcCommands(app, context);
     addReportCommands(app, context);
+#ifdef AZODIVA_GRAPH_COMMAND
+    addGraphCommands(app, context);
+#endif
 }
 
 } // namespace azodiva

@@ -1,48 +1,85 @@
 #include "ui/GraphFolder.h"
 
-#include <QLabel>
+#include "graphs/AccountFolders.h"
+#include "graphs/InformationLines.h"
+#include "graphs/ZoomWindow.h"
+#include "presenters/FolderModel.h"
+#include "presenters/PlannerSession.h"
+#include "render/GraphInteraction.h"
+#include "render/PaintContext.h"
+
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace azodiva {
 
-GraphFolder::GraphFolder(QWidget* parent)
-    : QWidget(parent), m_title(new QLabel(this)), m_note(new QLabel(this)) {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    // A graph is drawn on white whatever the desktop's colours, so its text is dark.
-    background.setColor(QPalette::Window, Qt::white);
-    background.setColor(QPalette::WindowText, Qt::black);
-    setPalette(background);
-    QFont font = m_title->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.4);
-    m_title->setFont(font);
-    m_title->setAlignment(Qt::AlignHCenter);
-    m_note->setAlignment(Qt::AlignHCenter);
-    m_note->setWordWrap(true);
-    QPalette muted = m_note->palette();
-    muted.setColor(QPalette::WindowText, QColor(96, 104, 116));
-    m_note->setPalette(muted);
+GraphFolder::GraphFolder(PlannerSession& session, const Clock& clock, QWidget* parent)
+    : QWidget(parent), m_session(session), m_clock(clock),
+      m_pane(new GraphPane(m_view, *this, this)), m_runTime(clock.now()) {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(40, 0, 40, 0);
-    layout->addStretch(2);
-    layout->addWidget(m_title);
-    layout->addSpacing(16);
-    layout->addWidget(m_note);
-    layout->addStretch(3);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pane);
+    connect(m_pane, &GraphPane::aboutToPaint, this, &GraphFolder::beforePaint);
 }
 
-void GraphFolder::showGraph(const QString& title, const QStringList& accounts) {
-    m_title->setText(title);
-    QString note = "This version of the planner does not draw graphs yet.\nSave Graphs in the "
-                   "File menu keeps their data in a plot file.";
-    if (!accounts.isEmpty())
-        note = accounts.join(", ") + "\n\n" + note;
-    m_note->setText(note);
+GraphSource GraphFolder::graphSource() const {
+    const Scenario& scenario = m_session.scenario();
+    return {m_session.runs().tables(), scenario,
+            informationLines(scenario, m_session.document().fileName, m_runTime)};
 }
 
-QString GraphFolder::title() const {
-    return m_title->text();
+void GraphFolder::showFolder(int index) {
+    GraphState& state = m_view.state;
+    m_view.overview = index == SummaryTab;
+    m_view.darkerSummaryText = m_session.darkerSummaryText();
+    if (m_view.overview) {
+        m_title = "SUMMARY";
+    } else {
+        const GraphView graph = graphView(index, m_session.scenario().accountCount());
+        state.graphKind = graph.graphKind;
+        state.accountFolder = graph.firstAccount / kAccountsPerFolder;
+        m_title = QString::fromStdString(graph.title);
+    }
+    if (index != m_folder) {
+        m_folder = index;
+        state.zoomed = false;
+        m_pane->interaction().reset();
+    }
+    // The session ran the plan, if it had to, as the folder was chosen.
+    m_runTime = m_clock.now();
+    m_pane->update();
+}
+
+void GraphFolder::beforePaint() {
+    if (m_session.scenario().resultsStale && !m_runWaiting) {
+        // Not inside the paint: a run may have to show a message.
+        m_runWaiting = true;
+        QTimer::singleShot(0, this, &GraphFolder::runStaleResults);
+    }
+    fitWindowToResults();
+}
+
+void GraphFolder::runStaleResults() {
+    m_runWaiting = false;
+    Scenario& scenario = m_session.scenario();
+    if (!isVisible() || !scenario.resultsStale)
+        return;
+    recomputeInitialTotals(scenario);
+    m_session.runResults();
+    m_runTime = m_clock.now();
+    m_pane->update();
+}
+
+void GraphFolder::fitWindowToResults() {
+    GraphState& state = m_view.state;
+    const ResultTables& tables = m_session.runs().tables();
+    // A run of other years keeps the zoom where it still has two years, else shows them all.
+    if (!state.zoomed ||
+        !zoomToAges(state, tables, state.zoomFirstAge, state.zoomLastAge, state.zoomTop))
+        showAllYears(state, tables);
+    state.selectedYear = std::clamp(
+        state.selectedYear, 0, std::max(std::clamp(tables.yearCount, 0, kMaxYearRecords) - 1, 0));
 }
 
 } // namespace azodiva

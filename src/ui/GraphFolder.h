@@ -1,27 +1,47 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/Clock.h"
+#include "render/PaneView.h"
+#include "ui/GraphPane.h"
 
-class QLabel;
+#include <QWidget>
 
 namespace azodiva {
 
-/// A folder that shows graphs of the results: the Summary's four graphs or one graph folder.
-/// The graph pane's painting belongs to the graphs; until it is there the folder names the
-/// graph and the accounts it covers.
-class GraphFolder : public QWidget {
+class PlannerSession;
+
+/// The Summary folder's four graphs and every graph folder: one graph pane over the session's
+/// last run. The pane is painted again whenever it is resized; results that went stale while
+/// it was shown are run again first.
+class GraphFolder : public QWidget, public GraphSourceProvider {
     Q_OBJECT
 public:
-    explicit GraphFolder(QWidget* parent);
+    GraphFolder(PlannerSession& session, const Clock& clock, QWidget* parent);
 
-    /// The graph of the folder: its title, and for account graphs the accounts shown.
-    void showGraph(const QString& title, const QStringList& accounts);
+    /// Shows folder `index`: the Summary's overview for folder 0, else the graph of that graph
+    /// folder. Another folder than the last starts again from every year, without a zoom.
+    void showFolder(int index);
 
-    QString title() const;
+    /// The title of the graph shown ("SUMMARY" for the overview).
+    QString title() const { return m_title; }
+    GraphPane* pane() const { return m_pane; }
+    PaneView& view() { return m_view; }
+    /// What the pane paints from now.
+    GraphSource graphSource() const override;
 
 private:
-    QLabel* m_title;
-    QLabel* m_note;
+    void beforePaint();
+    void runStaleResults();
+    void fitWindowToResults();
+
+    PlannerSession& m_session;
+    const Clock& m_clock;
+    PaneView m_view;
+    GraphPane* m_pane;
+    QString m_title;
+    int m_folder = -1;
+    LocalDateTime m_runTime;
+    bool m_runWaiting = false;
 };
 
 } // namespace azodiva

@@ -1,6 +1,5 @@
 #include "ui/MainWindow.h"
 
-#include "model/FixedText.h"
 #include "model/SettingsFile.h"
 #include "presenters/FolderModel.h"
 #include "presenters/PlannerSession.h"
@@ -59,7 +58,7 @@ void MainWindow::buildFolders() {
     m_tabs->setDrawBase(true);
     m_stack = new QStackedWidget(central);
     m_logo = new LogoFolder(m_stack);
-    m_graph = new GraphFolder(m_stack);
+    m_graph = new GraphFolder(m_session, m_services.clock, m_stack);
     m_accounts =
         new AccountsFolder(m_session.scenario(), m_session.accountSort(), m_colours, m_stack);
     m_scenario = new ScenarioFolder(m_session.eventLines(), m_colours, m_stack);
@@ -207,17 +206,7 @@ void MainWindow::showCurrentFolder() {
 }
 
 void MainWindow::showGraphFolder(int index) {
-    const Scenario& scenario = m_session.scenario();
-    if (index == SummaryTab) {
-        m_graph->showGraph("SUMMARY", {"Net Worth", "Incoming/Outgoing", "Incoming", "Outgoing"});
-    } else {
-        const GraphView graph = graphView(index, scenario.accountCount());
-        QStringList accounts;
-        for (int i = graph.firstAccount; i < graph.firstAccount + graph.accountsShown; ++i)
-            accounts << QString::fromStdString(
-                std::string(fieldText(scenario.accountTable.accounts[i].name)));
-        m_graph->showGraph(QString::fromStdString(graph.title), accounts);
-    }
+    m_graph->showFolder(index);
     m_stack->setCurrentWidget(m_graph);
 }
 

@@ -1,0 +1,209 @@
+#include "cli/CommandList.h"
+#include "cli/OpenScenario.h"
+#include "cli/StreamPrompter.h"
+#include "engine/SimulationRun.h"
+#include "graphs/InformationLines.h"
+#include "graphs/ZoomWindow.h"
+#include "platform/Clock.h"
+#include "platform/ScriptedFileChooser.h"
+#include "render/GraphPainter.h"
+
+#include <CLI/CLI.hpp>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+
+namespace azodiva {
+
+namespace {
+
+const std::map<std::string, GraphKind> kGraphNames{
+    {"net-worth", GraphKind::NetWorth}, {"incoming-outgoing", GraphKind::IncomingOutgoing},
+    {"incoming", GraphKind::Incoming},  {"outgoing", GraphKind::Outgoing},
+    {"groups", GraphKind::Groups},      {"accounts", GraphKind::Accounts},
+    {"summary", GraphKind::NetWorth},
+};
+const std::map<std::string, ChartStyle> kStyleNames{
+    {"bars", ChartStyle::Bars},
+    {"3d", ChartStyle::ThreeDimensionalBars},
+    {"lines", ChartStyle::Lines},
+};
+const std::regex kSizePattern("([0-9]{2,5})x([0-9]{2,5})");
+constexpr int kSmallestSide = 100;
+constexpr int kLargestSide = 10000;
+
+struct GraphOptions {
+    std::string kind;
+    std::string scenario;
+    std::string out;
+    std::string size = "960x640";
+    std::string style = "bars";
+    std::optional<int> pieAge;
+};
+
+bool isPdf(const std::string& path) {
+    return QString::fromStdString(path).endsWith(".pdf", Qt::CaseInsensitive);
+}
+
+QSize pictureSize(const std::string& text) {
+    std::smatch match;
+    if (!std::regex_match(text, match, kSizePattern))
+        return {};
+    return {std::stoi(match[1]), std::stoi(match[2])};
+}
+
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+/// Picks the year of the pie: false, reported, when the run has no such age.
+bool choosePieYear(PaneView& view, const ResultTables& tables, int age, Prompter& prompter) {
+    const int years = std::clamp(tables.yearCount, 0, kMaxYearRecords);
+    const int first = years > 0 ? wholeAge(tables.years[0].age) : 0;
+    const int last = years > 0 ? first + years - 1 : 0;
+    if (years == 0 || age < first || age > last) {
+        prompter.error("The age of the pie must be between " + std::to_string(first) + " and " +
+                           std::to_string(last) + ".",
+                       "AGE ERROR");
+        return false;
+    }
+    view.state.selectedYear = age - first;
+    view.state.pieSource = static_cast<int>(view.state.graphKind);
+    view.state.graphKind = GraphKind::Pie;
+    return true;
+}
+
+/// Paints the pane into the picture file: PNG through an image, PDF as one page of the
+/// pane's size.
+bool writePicture(const GraphOptions& options, const GraphSource& source, PaneView& view,
+                  QSize size) {
+    const QString path = QString::fromStdString(options.out);
+    const QRect pane(QPoint(0, 0), size);
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (isPdf(options.out)) {
+        QPdfWriter writer(path);
+        // The pane's pixels as the page's: a PDF shows what a PNG of that size shows.
+        writer.setResolution(96);
+        writer.setPageMargins(QMarginsF());
+        writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point));
+        QPainter painter(&writer);
+        if (!painter.isActive())
+            return false;
+        GraphPainter(painter, source, font, PaintTarget::Screen).paint(pane, view);
+        return painter.end();
+    }
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        GraphPainter(painter, source, font, PaintTarget::Screen).paint(pane, view);
+    }
+    return image.save(path, "PNG");
+}
+
+int writeGraph(const GraphOptions& options, CommandContext& context) {
+    StreamPrompter prompter(context.err);
+    if (options.kind == "summary" && options.pieAge) {
+        context.err << "--pie: the summary has no pie\nRun with --help for usage.\n";
+        return 2;
+    }
+    const auto document = openScenario(options.scenario, prompter);
+    if (!document)
+        return 1;
+    ScriptedFileChooser chooser;
+    SystemClock clock;
+    RandomGenerator random(static_cast<std::uint32_t>(clock.secondsSinceEpoch()));
+    SimulationRun run(
+        document->scenario, random,
+        RunEnvironment{prompter, chooser, clock, WorkingDirectory(), document->fileName});
+    run.outputs().workingFiles = false;
+    if (run.runSimulation(RunMode::Screen) != 1)
+        return 1;
+    const ResultTables& tables = run.results().tables();
+
+    PaneView view;
+    view.overview = options.kind == "summary";
+    view.state.graphKind = kGraphNames.at(options.kind);
+    setChartStyle(view.state, kStyleNames.at(options.style));
+    showAllYears(view.state, tables);
+    if (options.pieAge && !choosePieYear(view, tables, *options.pieAge, prompter))
+        return 1;
+    const GraphSource source{tables, document->scenario,
+                             informationLines(document->scenario, document->fileName, clock.now())};
+
+    // The painting needs a GUI application, but no screen.
+    std::unique_ptr<QGuiApplication> application;
+    if (!QGuiApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error carries the command's messages, not the toolkit's notes about the
+        // desktop session it runs without.
+        qInstallMessageHandler(quietQtMessages);
+        static int argc = 1;
+        static char name[] = "azodiva-cli";
+        static char* argv[] = {name, nullptr};
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    if (!writePicture(options, source, view, pictureSize(options.size))) {
+        prompter.error("Cannot write " + options.out + "!", "Write Error");
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+void addGraphCommands(CLI::App& app, CommandContext& context) {
+    auto* command = app.add_subcommand("graph", "Run a scenario and paint one of its graphs");
+    auto options = std::make_shared<GraphOptions>();
+    std::vector<std::string> kinds;
+    for (const auto& entry : kGraphNames)
+        kinds.push_back(entry.first);
+    std::vector<std::string> styles;
+    for (const auto& entry : kStyleNames)
+        styles.push_back(entry.first);
+    command->add_option("KIND", options->kind, "Graph")->required()->check(CLI::IsMember(kinds));
+    command->add_option("SCENARIO", options->scenario, "Scenario file (.ret)")->required();
+    command->add_option("OUT", options->out, "Picture file (.png or .pdf)")
+        ->required()
+        ->check(CLI::Validator(
+            [](const std::string& path) {
+                const QString name = QString::fromStdString(path);
+                return name.endsWith(".png", Qt::CaseInsensitive) || isPdf(path)
+                           ? std::string()
+                           : std::string("the picture must be a .png or .pdf file");
+            },
+            "OUT.png|OUT.pdf"));
+    command->add_option("--size", options->size, "Picture size in pixels, WxH")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                const QSize size = pictureSize(text);
+                return size.isValid() && size.width() >= kSmallestSide &&
+                               size.height() >= kSmallestSide && size.width() <= kLargestSide &&
+                               size.height() <= kLargestSide
+                           ? std::string()
+                           : "the size must be WxH, each side from " +
+                                 std::to_string(kSmallestSide) + " to " +
+                                 std::to_string(kLargestSide);
+            },
+            "WxH"));
+    command->add_option("--style", options->style, "Chart style")
+        ->capture_default_str()
+        ->check(CLI::IsMember(styles));
+    command->add_option("--pie", options->pieAge, "The pie of the year of this age");
+    command->callback([&context, options] { context.status = writeGraph(*options, context); });
+}
+
+} // namespace azodiva

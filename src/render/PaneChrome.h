@@ -1,0 +1,53 @@
+#pragma once
+
+#include "render/PaintContext.h"
+
+#include <QRect>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace azodiva {
+
+/// The light grey behind legends, lists and the overview's summary. Fixed rather than taken
+/// from the desktop, so that the black text on it stays readable under a dark theme.
+inline const QColor kButtonFace{240, 240, 240};
+inline const QColor kShadow{100, 100, 100};
+inline constexpr int kShadowWidth = 4;
+
+/// The pane's own frame on screen: 2 pixels in from its left and 3 from its top, with room
+/// for the drop shadow along its right and bottom.
+QRect paneBox(const QRect& pane);
+
+/// A box with a black outline, white and grey bevel lines inside it and a grey drop shadow
+/// 4 pixels wide along its right and bottom edges, filled with `fill`.
+void drawFramedBox(QPainter& painter, const QRect& box, const QColor& fill);
+
+/// One line of a legend or a pie's list: a swatch in the colour and the name.
+struct LegendEntry {
+    QString name;
+    QColor colour;
+};
+
+/// The framed box of a legend at the top right of `pane`, or with its swatches starting at
+/// `left` when one is given.
+QRect legendBox(const PaintContext& context, const QRect& pane,
+                const std::vector<LegendEntry>& entries, std::optional<int> left = {});
+
+/// The legend in its framed box (from legendBox): one line per entry with a swatch 1.5
+/// characters wide and the name after it.
+void drawLegend(const PaintContext& context, const QRect& box,
+                const std::vector<LegendEntry>& entries);
+
+/// The box that shows the value under the cursor: bold serif lines on a pale background, near
+/// `anchor` and kept inside `bounds`.
+void drawValueBox(QPainter& painter, QPoint anchor, const QStringList& lines, const QRect& bounds);
+
+/// Text at (x, top) whose top, rather than its baseline, is at `top`.
+void drawTextAt(QPainter& painter, int x, int top, const QString& text);
+/// Text centred on x, its top at `top`.
+void drawCentredText(QPainter& painter, int x, int top, const QString& text);
+/// Text ending at x, its top at `top`.
+void drawRightAlignedText(QPainter& painter, int x, int top, const QString& text);
+
+} // namespace azodiva
