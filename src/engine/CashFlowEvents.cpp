@@ -243,11 +243,12 @@ void transferFunds(RunContext& run, float age, int eventIndex, float amount) {
         return;
     // An overdrawn account has nothing to give; moving its negative balance would take money
     // from the other account.
-    const float available = std::max(from->currentAmount, 0.0f);
+    const float balance = from->currentAmount;
+    const float available = balance > 0 ? balance : 0.0f;
     float notTransferred = 0;
     if (event.transferAll == 1) {
         amount = available;
-    } else if (from->currentAmount - amount < 0) {
+    } else if (balance - amount < 0) {
         notTransferred = amount - available;
         amount = available;
     }

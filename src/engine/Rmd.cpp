@@ -103,7 +103,8 @@ void distributeByShares(RunContext& run, Account& receiver, float amount, int ag
         if (!inTable(scenario, account, table) || account.accountType != RetirementSavings ||
             !(account.currentAmount > 0))
             continue;
-        const float give = std::min(account.currentAmount, carry);
+        const float balance = account.currentAmount;
+        const float give = balance < carry ? balance : carry;
         move(run, account, receiver, give, age, eventIndex);
         carry -= give;
     }

@@ -140,6 +140,41 @@ TEST_F(Distribution, WarningsOfTheTableMoveNothingOrUseItsLastDivisor) {
     }
 }
 
+// Equal shares of 20,000 from 1,000 and 100,000: an account short of its share passes the rest
+// on, to the next account or, from the last one, to a second pass over them all.
+TEST_F(Distribution, EqualSharesPassOnWhatAnAccountLacks) {
+    const int small = plan.addAccount("Small", RetirementSavings, 0, 0);
+    assign(plan, small, 1);
+    plan->accountTable.rmdWithdrawalMethod = 2;
+    plan->extras.lifeExpectancy[0][0] = 5.05f;
+    const struct {
+        const char* label;
+        float first;
+        float second;
+        Lines lines;
+    } cases[] = {
+        {"the small account first",
+         1000,
+         100000,
+         {"      $1,000.00 from IRA", "      $19,000.00 from Small"}},
+        {"the small account last",
+         100000,
+         1000,
+         {"      $10,000.00 from IRA", "      $1,000.00 from Small", "      $9,000.00 from IRA"}},
+    };
+    for (const auto& c : cases) {
+        plan.account(ira).currentAmount = c.first;
+        plan.account(small).currentAmount = c.second;
+        plan.account(receiver).currentAmount = 0;
+        PartsHarness run(plan.scenario());
+        run.switches.detailedResults = true;
+        distributeRmd(run.context, 70, 0, 1);
+        const Lines lines = run.lines();
+        EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), c.lines) << c.label;
+        EXPECT_NEAR(plan.balance(receiver), 20000, 0.01) << c.label;
+    }
+}
+
 TEST_F(Distribution, EmptyAccountsRaiseTheRedFlag) {
     plan.account(ira).currentAmount = 0;
     PartsHarness run(plan.scenario());
