@@ -34,7 +34,7 @@ StartupSwitches parseStartupSwitches(const std::vector<std::string>& arguments) 
     return switches;
 }
 
-Rgb lighterBanding(Rgb colour) {
+BandingRgb lighterBanding(BandingRgb colour) {
     const int headroom = std::min({256 - colour.red, 256 - colour.green, 256 - colour.blue});
     const int raise = (headroom - 1) / 3;
     return {colour.red + raise, colour.green + raise, colour.blue + raise};

@@ -23,7 +23,8 @@ struct StartupSwitches {
 /// argument, in upper case; the first other argument that is not an option names the scenario.
 StartupSwitches parseStartupSwitches(const std::vector<std::string>& arguments);
 
-struct Rgb {
+/// A list colour by its channels, 0 to 255 (the graphs' series colours are `Rgb`).
+struct BandingRgb {
     int red = 0;
     int green = 0;
     int blue = 0;
@@ -31,6 +32,6 @@ struct Rgb {
 
 /// The "LIGHTER" banding colour: every channel raised by a third of the smallest headroom
 /// below 256, less one.
-Rgb lighterBanding(Rgb colour);
+BandingRgb lighterBanding(BandingRgb colour);
 
 } // namespace azodiva

@@ -200,6 +200,8 @@ void YearGraphPainter::paintThreeDimensionalBars() const {
             const int series = order[static_cast<std::size_t>(position)];
             const double y =
                 valueY(f, m_area.axis, shownValue(values[static_cast<std::size_t>(series)]));
+            if (y == zero)
+                continue;
             const BarDepth bar = barDepth(position, count, f.yearWidth);
             const double left = f.yearLeft(year) + bar.shift;
             const double top = std::min(y, zero) - bar.shift;

@@ -13,7 +13,7 @@ ListColours ListColours::fromPalette(const QWidget& widget, bool lighter) {
     // The style's button face is the grey its scroll bars are drawn in.
     QColor banding = palette.color(QPalette::Button).darker(104);
     if (lighter) {
-        const Rgb light = lighterBanding({banding.red(), banding.green(), banding.blue()});
+        const BandingRgb light = lighterBanding({banding.red(), banding.green(), banding.blue()});
         banding = QColor(light.red, light.green, light.blue);
     }
     return {banding, palette.color(QPalette::Active, QPalette::Highlight)};

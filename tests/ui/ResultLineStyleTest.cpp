@@ -70,12 +70,12 @@ TEST(StartupSwitchesTest, SwitchesAnywhereAndTheScenarioFile) {
 }
 
 TEST(StartupSwitchesTest, LighterBandingRaisesByAThirdOfTheHeadroom) {
-    const Rgb lighter = lighterBanding({200, 210, 190});
+    const BandingRgb lighter = lighterBanding({200, 210, 190});
     // Headroom 46: each channel rises by 15.
     EXPECT_EQ(lighter.red, 215);
     EXPECT_EQ(lighter.green, 225);
     EXPECT_EQ(lighter.blue, 205);
-    const Rgb white = lighterBanding({255, 255, 255});
+    const BandingRgb white = lighterBanding({255, 255, 255});
     EXPECT_EQ(white.red, 255);
 }
 
