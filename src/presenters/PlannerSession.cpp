@@ -4,6 +4,7 @@
 #include "engine/EventDescriptions.h"
 #include "engine/EventSort.h"
 #include "engine/PlotFile.h"
+#include "engine/Rmd.h"
 #include "model/AccountSort.h"
 #include "model/AccountsFile.h"
 #include "presenters/FolderModel.h"
@@ -274,8 +275,10 @@ void PlannerSession::selectFolder(int index) {
         m_logoDismissed = true;
         m_summaryMode = false;
         if (index == AccountsTab) {
+            rebuildOptionEvents(s);
             m_accountSort.apply(s);
         } else if (index == ScenarioTab) {
+            rebuildOptionEvents(s);
             describeEventList();
         } else {
             recomputeInitialTotals(s);

@@ -67,6 +67,26 @@ TEST_F(PlannerFoldersTest, APlanWithoutEventsShowsTheFirstFolder) {
     EXPECT_EQ(session.currentFolder(), SummaryTab);
 }
 
+TEST_F(PlannerFoldersTest, ShowingTheAccountsOrScenarioFolderRebuildsTheRmdEvents) {
+    openExampleCopy();
+    Scenario& s = session.scenario();
+    auto rmdEvents = [&s] {
+        int count = 0;
+        for (int i = 0; i < s.eventsInUse; ++i)
+            count += s.events[i].type == RmdDistribution;
+        return count;
+    };
+    ASSERT_EQ(rmdEvents(), 1);
+    for (int slot = 0; slot < kMaxAccounts; ++slot)
+        s.extras.rmdTableCode[slot] = 0;
+    session.selectFolder(AccountsTab);
+    EXPECT_EQ(rmdEvents(), 0);
+
+    s.extras.rmdTableCode[s.accountTable.accounts[0].slot] = 20;
+    session.selectFolder(ScenarioTab);
+    EXPECT_EQ(rmdEvents(), 1);
+}
+
 TEST_F(PlannerFoldersTest, TheResultsFolderRunsOnlyWhenItsResultsAreNotCurrent) {
     openExampleCopy();
     const int runs = results.runs;
