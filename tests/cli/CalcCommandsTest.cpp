@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "CommandRun.h"
 #include "model/FileIo.h"
 #include "support/TempDir.h"
 
@@ -13,20 +13,11 @@
 namespace azodiva {
 namespace {
 
-struct CalcRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using CalcRun = test::CommandOutcome;
 
 CalcRun calc(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "calc");
-    std::ostringstream out, err;
-    CalcRun run;
-    run.status = runCommandLine(arguments, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
+    return test::runCommand(arguments);
 }
 
 /// Arguments separated by blanks.

@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "CommandRun.h"
 #include "reports/PageFields.h"
 #include "support/TempDir.h"
 
@@ -9,19 +9,7 @@
 namespace azodiva {
 namespace {
 
-const std::string kExample = std::string(AZODIVA_SOURCE_DIR) + "/examples/example.ret";
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& arguments) {
-    std::ostringstream out, err;
-    const int status = runCommandLine(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::kExamplePlan;
 
 std::vector<std::string> linesOf(const test::TempDir& dir, const std::string& file) {
     std::istringstream in(dir.read(file));
@@ -48,11 +36,11 @@ TEST(ReportCommands, TheExamplePlansEightReportsInBothVariants) {
     for (const auto& report : reports) {
         for (const bool print : {false, true}) {
             test::TempDir dir;
-            std::vector<std::string> arguments{"report", report.kind, kExample, "--dir",
+            std::vector<std::string> arguments{"report", report.kind, kExamplePlan, "--dir",
                                                dir.path().string()};
             if (print)
                 arguments.push_back("--print");
-            const Outcome outcome = run(arguments);
+            const test::CommandOutcome outcome = test::runCommand(arguments);
             const std::string label = std::string(report.kind) + (print ? " --print" : "");
             EXPECT_EQ(outcome.status, 0) << label << ": " << outcome.err;
             EXPECT_EQ(outcome.err, "") << label;
@@ -77,29 +65,29 @@ TEST(ReportCommands, TheExamplePlansEightReportsInBothVariants) {
 
 TEST(ReportCommands, TheExamplesFiftyOneYearsPrintOnTwoNetWorthPages) {
     test::TempDir dir;
-    const Outcome outcome =
-        run({"report", "net-worth", kExample, "--print", "--dir", dir.path().string()});
+    const test::CommandOutcome outcome = test::runCommand(
+        {"report", "net-worth", kExamplePlan, "--print", "--dir", dir.path().string()});
     EXPECT_EQ(outcome.out, "2\n");
     EXPECT_TRUE(dir.read("rpage2").find("\n 93.0\t") != std::string::npos);
 }
 
 TEST(ReportCommands, UsageAndFileErrors) {
     test::TempDir dir;
-    EXPECT_EQ(run({"report", "balance", kExample}).status, 2);
-    EXPECT_EQ(run({"report", "net-worth"}).status, 2);
-    const Outcome missing =
-        run({"report", "net-worth", dir.file("none.ret").string(), "--dir", dir.path().string()});
+    EXPECT_EQ(test::runCommand({"report", "balance", kExamplePlan}).status, 2);
+    EXPECT_EQ(test::runCommand({"report", "net-worth"}).status, 2);
+    const test::CommandOutcome missing = test::runCommand(
+        {"report", "net-worth", dir.file("none.ret").string(), "--dir", dir.path().string()});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err, "");
-    const Outcome noFolder =
-        run({"report", "group", kExample, "--dir", dir.file("no-such-folder").string()});
+    const test::CommandOutcome noFolder = test::runCommand(
+        {"report", "group", kExamplePlan, "--dir", dir.file("no-such-folder").string()});
     EXPECT_EQ(noFolder.status, 1);
 }
 
 TEST(ExportCommand, WritesTheHeadingAndALinePerYear) {
     test::TempDir dir;
     const std::string out = dir.file("plan.qve").string();
-    const Outcome outcome = run({"export", "--tab", kExample, out});
+    const test::CommandOutcome outcome = test::runCommand({"export", "--tab", kExamplePlan, out});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     const auto lines = linesOf(dir, "plan.qve");
     ASSERT_EQ(lines.size(), 1u + 51u);
@@ -108,19 +96,22 @@ TEST(ExportCommand, WritesTheHeadingAndALinePerYear) {
     EXPECT_TRUE(lines[1].starts_with("45.00\t12000.00\t85000.00\t"));
     EXPECT_TRUE(lines.back().starts_with("95.00\t"));
 
-    EXPECT_EQ(run({"export", "--csv", kExample, dir.file("plan.csv").string()}).status, 0);
+    EXPECT_EQ(
+        test::runCommand({"export", "--csv", kExamplePlan, dir.file("plan.csv").string()}).status,
+        0);
     EXPECT_TRUE(dir.read("plan.csv").starts_with("Age,Checking,Brokerage,"));
 }
 
 TEST(ExportCommand, AnExistingFileIsRefusedUnlessForced) {
     test::TempDir dir;
     const std::string out = dir.write("plan.csv", "keep").string();
-    const Outcome refused = run({"export", "--csv", kExample, out});
+    const test::CommandOutcome refused = test::runCommand({"export", "--csv", kExamplePlan, out});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "FILE WARNING: " + out + " exits - Overwrite anyway?\n");
     EXPECT_EQ(dir.read("plan.csv"), "keep");
 
-    const Outcome forced = run({"export", "--csv", kExample, out, "--force"});
+    const test::CommandOutcome forced =
+        test::runCommand({"export", "--csv", kExamplePlan, out, "--force"});
     EXPECT_EQ(forced.status, 0);
     EXPECT_EQ(forced.err, "");
     EXPECT_TRUE(dir.read("plan.csv").starts_with("Age,"));
@@ -129,8 +120,8 @@ TEST(ExportCommand, AnExistingFileIsRefusedUnlessForced) {
 TEST(ExportCommand, NeedsExactlyOneForm) {
     test::TempDir dir;
     const std::string out = dir.file("x.qve").string();
-    EXPECT_EQ(run({"export", kExample, out}).status, 2);
-    EXPECT_EQ(run({"export", "--tab", "--csv", kExample, out}).status, 2);
+    EXPECT_EQ(test::runCommand({"export", kExamplePlan, out}).status, 2);
+    EXPECT_EQ(test::runCommand({"export", "--tab", "--csv", kExamplePlan, out}).status, 2);
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 

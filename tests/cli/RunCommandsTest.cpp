@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "CommandRun.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -9,19 +9,7 @@
 namespace azodiva {
 namespace {
 
-const std::string kExample = std::string(AZODIVA_SOURCE_DIR) + "/examples/example.ret";
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& arguments) {
-    std::ostringstream out, err;
-    const int status = runCommandLine(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::kExamplePlan;
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -32,7 +20,8 @@ std::string readFile(const std::filesystem::path& path) {
 // Made with the command the README shows.
 TEST(RunCommand, TheExamplePlansResultsAreItsGoldenFile) {
     test::TempDir dir;
-    const Outcome outcome = run({"run", kExample, "--seed", "1", "--dir", dir.path().string()});
+    const test::CommandOutcome outcome =
+        test::runCommand({"run", kExamplePlan, "--seed", "1", "--dir", dir.path().string()});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.err, "");
     const std::string golden =
@@ -44,8 +33,8 @@ TEST(RunCommand, TheExamplePlansResultsAreItsGoldenFile) {
 TEST(RunCommand, WritesTheResultsFileAndTheWorkingFiles) {
     test::TempDir dir;
     const std::string out = dir.file("plan.sch").string();
-    const Outcome outcome =
-        run({"run", kExample, "--out", out, "--summary", "--dir", dir.path().string()});
+    const test::CommandOutcome outcome = test::runCommand(
+        {"run", kExamplePlan, "--out", out, "--summary", "--dir", dir.path().string()});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "");
     const std::string results = dir.read("plan.sch");
@@ -59,8 +48,8 @@ TEST(RunCommand, WritesTheResultsFileAndTheWorkingFiles) {
 TEST(RunCommand, ASeedRepeatsARandomRun) {
     auto randomRun = [](const char* seed) {
         test::TempDir dir;
-        return run({"run", kExample, "--random-accounts", "--detailed", "--seed", seed, "--dir",
-                    dir.path().string()})
+        return test::runCommand({"run", kExamplePlan, "--random-accounts", "--detailed", "--seed",
+                                 seed, "--dir", dir.path().string()})
             .out;
     };
     const std::string first = randomRun("7");
@@ -72,16 +61,19 @@ TEST(RunCommand, ASeedRepeatsARandomRun) {
 TEST(RunCommand, ExitCodes) {
     test::TempDir dir;
     const std::string folder = dir.path().string();
-    const Outcome missing = run({"run", dir.file("none.ret").string(), "--dir", folder});
+    const test::CommandOutcome missing =
+        test::runCommand({"run", dir.file("none.ret").string(), "--dir", folder});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err, "");
-    const Outcome unwritable =
-        run({"run", kExample, "--out", dir.file("no/such/folder.sch").string(), "--dir", folder});
+    const test::CommandOutcome unwritable = test::runCommand(
+        {"run", kExamplePlan, "--out", dir.file("no/such/folder.sch").string(), "--dir", folder});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("FILE ERROR: Cannot open "), std::string::npos);
-    EXPECT_EQ(run({"run"}).status, 2);
-    EXPECT_EQ(
-        run({"run", kExample, "--random-accounts", "--random-groups", "--dir", folder}).status, 2);
+    EXPECT_EQ(test::runCommand({"run"}).status, 2);
+    EXPECT_EQ(test::runCommand(
+                  {"run", kExamplePlan, "--random-accounts", "--random-groups", "--dir", folder})
+                  .status,
+              2);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "CommandRun.h"
 #include "model/FileIo.h"
 #include "model/ScenarioFile.h"
 #include "support/TempDir.h"
@@ -11,18 +11,6 @@ namespace azodiva {
 namespace {
 
 using Json = nlohmann::json;
-
-struct CommandResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandResult run(const std::vector<std::string>& arguments) {
-    std::ostringstream out, err;
-    const int status = runCommandLine(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string exampleJsonPath() {
     return std::string(AZODIVA_SOURCE_DIR) + "/examples/example.json";
@@ -54,9 +42,9 @@ TEST(CommandLine, UnknownCommandIsAUsageError) {
 }
 
 TEST(CommandLine, MissingArgumentsAreUsageErrors) {
-    EXPECT_EQ(run({"dump"}).status, 2);
-    EXPECT_EQ(run({"build", "only.json"}).status, 2);
-    EXPECT_EQ(run({"events"}).status, 2);
+    EXPECT_EQ(test::runCommand({"dump"}).status, 2);
+    EXPECT_EQ(test::runCommand({"build", "only.json"}).status, 2);
+    EXPECT_EQ(test::runCommand({"events"}).status, 2);
 }
 
 class ScenarioCommands : public ::testing::Test {
@@ -72,23 +60,24 @@ protected:
 TEST_F(ScenarioCommands, BuildThenDumpReturnsTheJsonItWasGiven) {
     const auto given = readFilePrefix(exampleJsonPath(), 1 << 20);
     ASSERT_TRUE(given);
-    ASSERT_EQ(run({"build", exampleJsonPath(), path("example.ret")}).status, 0);
-    const CommandResult dumped = run({"dump", path("example.ret")});
+    ASSERT_EQ(test::runCommand({"build", exampleJsonPath(), path("example.ret")}).status, 0);
+    const test::CommandOutcome dumped = test::runCommand({"dump", path("example.ret")});
     ASSERT_EQ(dumped.status, 0) << dumped.err;
     EXPECT_EQ(dumped.err, "");
     expectContains(Json::parse(dumped.out), Json::parse(*given), "example");
 
     // What dump prints is a complete description: built again, it gives the same file.
     const std::string full = write("full.json", dumped.out);
-    ASSERT_EQ(run({"build", full, path("again.ret")}).status, 0);
-    EXPECT_EQ(Json::parse(run({"dump", path("again.ret")}).out), Json::parse(dumped.out));
+    ASSERT_EQ(test::runCommand({"build", full, path("again.ret")}).status, 0);
+    EXPECT_EQ(Json::parse(test::runCommand({"dump", path("again.ret")}).out),
+              Json::parse(dumped.out));
     EXPECT_EQ(dir.read("again.ret"), dir.read("example.ret"));
 }
 
 TEST_F(ScenarioCommands, InvalidFileGivesTheLoadMessageAndStatus1) {
     const std::string shortFile = write("short.ret", std::string(79, '\0'));
     for (const char* command : {"dump", "events"}) {
-        const CommandResult result = run({command, shortFile});
+        const test::CommandOutcome result = test::runCommand({command, shortFile});
         EXPECT_EQ(result.status, 1) << command;
         EXPECT_EQ(result.out, "") << command;
         EXPECT_EQ(result.err, "FILE WARNING: " + shortFile +
@@ -102,7 +91,7 @@ TEST_F(ScenarioCommands, MissingFilesAreReported) {
     const std::string missing = path("missing.ret");
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              {"dump", missing}, {"events", missing}, {"build", missing, path("out.ret")}}) {
-        const CommandResult result = run(arguments);
+        const test::CommandOutcome result = test::runCommand(arguments);
         EXPECT_EQ(result.status, 1) << arguments[0];
         EXPECT_EQ(result.err, "FILE OPEN ERROR: Cannot open " + missing + "\n") << arguments[0];
     }
@@ -112,12 +101,12 @@ TEST_F(ScenarioCommands, MissingFilesAreReported) {
 TEST_F(ScenarioCommands, BuildRefusesToOverwriteUnlessForced) {
     const std::string json = write("plan.json", R"({"initialValues": {"endAge": 90}})");
     const std::string out = write("plan.ret", "keep me");
-    const CommandResult refused = run({"build", json, out});
+    const test::CommandOutcome refused = test::runCommand({"build", json, out});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "FILE WARNING: " + out + " exits - Overwrite anyway?\n");
     EXPECT_EQ(dir.read("plan.ret"), "keep me");
 
-    const CommandResult forced = run({"build", json, out, "--force"});
+    const test::CommandOutcome forced = test::runCommand({"build", json, out, "--force"});
     EXPECT_EQ(forced.status, 0);
     EXPECT_EQ(forced.err, "");
     EXPECT_EQ(dir.read("plan.ret").size(), sizeof(InitialValues) + kScenarioTailBytes);
@@ -163,7 +152,7 @@ TEST_F(ScenarioCommands, BadJsonIsRefusedWithItsPlaceAndNothingIsWritten) {
     };
     for (const auto& c : cases) {
         const std::string json = write("bad.json", c.json);
-        const CommandResult result = run({"build", json, path("bad.ret")});
+        const test::CommandOutcome result = test::runCommand({"build", json, path("bad.ret")});
         EXPECT_EQ(result.status, 1) << c.json;
         EXPECT_EQ(result.err.rfind(c.message, 0), 0u) << c.json << "\n" << result.err;
         EXPECT_FALSE(std::filesystem::exists(path("bad.ret"))) << c.json;
@@ -175,7 +164,8 @@ TEST_F(ScenarioCommands, TooManyAccountsOrEventsAreRefused) {
     plan["accounts"] = Json::array();
     for (int i = 0; i <= kMaxAccounts; ++i)
         plan["accounts"].push_back({{"name", "Account " + std::to_string(i)}});
-    CommandResult result = run({"build", write("accounts.json", plan.dump()), path("a.ret")});
+    test::CommandOutcome result =
+        test::runCommand({"build", write("accounts.json", plan.dump()), path("a.ret")});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "JSON ERROR: accounts: more than 50 entries\n");
 
@@ -183,12 +173,12 @@ TEST_F(ScenarioCommands, TooManyAccountsOrEventsAreRefused) {
     plan["events"] = Json::array();
     for (int i = 0; i <= kMaxEvents; ++i)
         plan["events"].push_back({{"type", "Withdrawal"}, {"startAge", 50}});
-    result = run({"build", write("events.json", plan.dump()), path("e.ret")});
+    result = test::runCommand({"build", write("events.json", plan.dump()), path("e.ret")});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "JSON ERROR: events: more than 120 entries\n");
 
     plan["events"].erase(plan["events"].size() - 1);
-    result = run({"build", write("full.json", plan.dump()), path("full.ret")});
+    result = test::runCommand({"build", write("full.json", plan.dump()), path("full.ret")});
     EXPECT_EQ(result.status, 0) << result.err;
 }
 
