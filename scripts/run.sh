@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the planner: the window when a display is there,
-# else the command-line tool on the bundled example plan.
+# else the command-line tool runs the bundled example plan and prints its results.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,4 +11,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec build/release/src/ui/azodiva "$@"
 fi
 cmake --build build/release -j "$(nproc)" --target azodiva-cli
-exec build/release/src/cli/azodiva-cli dump examples/example.ret
+# The run's working files go beside the build, not into the checkout.
+mkdir -p build/example-run
+exec build/release/src/cli/azodiva-cli run examples/example.ret --dir build/example-run
