@@ -93,8 +93,15 @@ int writeReport(const ReportOptions& options, CommandContext& context) {
     std::filesystem::remove(firstPage, ignored);
     const ReportSources sources{command.run.results().tables(), document->scenario, dir, prompter};
     const int pages = buildResultReport(sources, kReportNames.at(options.kind), variant);
+    if (prompter.errors() != 0)
+        return 1;
+    // No page is a report with nothing to show (no account, no event in its direction).
+    if (pages > 0 && !std::filesystem::exists(firstPage, ignored)) {
+        context.err << "FILE OPEN ERROR: Cannot open " << firstPage.string() << '\n';
+        return 1;
+    }
     context.out << pages << '\n';
-    return prompter.errors() == 0 && std::filesystem::exists(firstPage, ignored) ? 0 : 1;
+    return 0;
 }
 
 struct ExportOptions {

@@ -187,7 +187,8 @@ void payInstalments(RunContext& run, Event& event, int eventIndex) {
     }
     if (state.currentAge < state.scenarioStartAge || !(year.principal > 0))
         return;
-    if (run.detailOn())
+    // Shown in every run, not only with the details: it explains a depleted payment account.
+    if (run.out.textOn())
         run.out.printLine(
             eventIndex, "  %s - Withdraw %s for monthly payments - principal=%s interest=%s",
             description(event).c_str(), money(payment * fraction).c_str(),
@@ -291,7 +292,10 @@ void sellProperty(RunContext& run, Event& event, int eventIndex) {
     depositProceeds(run, event, value - expenses, eventIndex);
 }
 
-// An asset or equity bought with a loan leaves its account and the account's type total.
+// An asset or equity bought with a loan leaves its account and the account's type total. The
+// account loses the sale value (the loan's own revalued amount), not the balance it holds: the
+// account may hold more than the loan bought, and it grows by the part of a first year while
+// the loan's value grows by whole years, so it may keep a remainder or go below zero.
 void sellBoughtAccount(RunContext& run, Event& event, Account& account, int eventIndex) {
     SimulationState& state = run.state;
     const float value = event.workingAmount;

@@ -168,14 +168,17 @@ void withdrawFromAccounts(RunContext& run, float amount, float age, WithdrawalPu
 
 void payForEvent(RunContext& run, float amount, int eventIndex, bool named, int accountId) {
     // The accounts take their entered balances at the start age: a draw before it would leave
-    // records of money that never moved. A negative amount would pay money in.
-    if (run.state.currentAge < run.state.scenarioStartAge || !(amount > 0))
+    // records of money that never moved. Any other amount is drawn as it stands, 0 included
+    // (a payoff of a debt already repaid records a draw of 0.00).
+    if (run.state.currentAge < run.state.scenarioStartAge)
         return;
-    if (named)
+    if (named) {
         amount = withdrawFromChosenAccount(run, amount, eventIndex, accountId);
-    if (amount > 0)
-        withdrawFromAccounts(run, amount, run.state.currentAge, WithdrawalPurpose::Ordinary,
-                             eventIndex);
+        if (!(amount > 0))
+            return;
+    }
+    withdrawFromAccounts(run, amount, run.state.currentAge, WithdrawalPurpose::Ordinary,
+                         eventIndex);
 }
 
 float assetAllocationWithdrawal(RunContext& run, float amount, float age, WithdrawalPurpose purpose,

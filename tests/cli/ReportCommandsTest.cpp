@@ -71,6 +71,31 @@ TEST(ReportCommands, TheExamplesFiftyOneYearsPrintOnTwoNetWorthPages) {
     EXPECT_TRUE(dir.read("rpage2").find("\n 93.0\t") != std::string::npos);
 }
 
+// A printout without a page is no failure: the count is 0 and no page file is left.
+TEST(ReportCommands, AnEmptyPrintoutPrintsZero) {
+    test::TempDir dir;
+    const std::string withdrawalOnly =
+        R"({"accounts": [{"name": "Savings", "accountType": "Investment Savings",
+            "initialAmount": 1000}],
+            "events": [{"type": "Withdrawal", "description": "Rent", "startAge": 45,
+            "endAge": 50, "amount": 100}]})";
+    const struct {
+        const char* json;
+        const char* kind;
+    } cases[] = {{"{}", "account"}, {withdrawalOnly.c_str(), "incoming-events"}};
+    for (const auto& c : cases) {
+        const std::string plan = dir.file(std::string(c.kind) + ".ret").string();
+        ASSERT_EQ(test::runCommand({"build", dir.write("plan.json", c.json).string(), plan}).status,
+                  0);
+        const test::CommandOutcome outcome =
+            test::runCommand({"report", c.kind, plan, "--print", "--dir", dir.path().string()});
+        EXPECT_EQ(outcome.status, 0) << c.kind;
+        EXPECT_EQ(outcome.out, "0\n") << c.kind;
+        EXPECT_EQ(outcome.err, "") << c.kind;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("rpage1"))) << c.kind;
+    }
+}
+
 TEST(ReportCommands, UsageAndFileErrors) {
     test::TempDir dir;
     EXPECT_EQ(test::runCommand({"report", "balance", kExamplePlan}).status, 2);

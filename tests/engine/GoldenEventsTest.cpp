@@ -132,6 +132,49 @@ TEST(GoldenEvents, LoanPaidOffEarly) {
     expectGolden("loan-paid-off-early", plan.scenario(), showDetails);
 }
 
+// Checked by hand: a plain run (no details) shows the payment line after "  Car loan - Deposit
+// $10,000.00 to Savings from loan": "  Car loan - Withdraw $1,332.25 for monthly payments -
+// principal=$752.72 interest=$579.52" (12 x 111.02 at 6 % over 10 years), so a depleted payment
+// account always has a visible cause.
+TEST(GoldenEvents, LoanPaymentsInAPlainRun) {
+    Plan plan;
+    plan.setAges(40, 41);
+    plan->initial.taxRate = 0;
+    plan->initial.inflationRate = 0;
+    const int savings = plan.addAccount("Savings", InvestmentSavings, 100000, 0);
+    Event& loan = plan.addEvent(Loan, 40, "Car loan");
+    loan.endAge = 50;
+    loan.amount = 10000;
+    loan.loanRate = 6;
+    loan.years = 10;
+    loan.accountId = plan.idOf(savings);
+    loan.paymentAccountId = plan.idOf(savings);
+    loan.paymentAccountSet = kAccountSetMarker;
+    setPayment(loan);
+    expectGolden("loan-plain", plan.scenario());
+}
+
+// Checked by hand: 1,000 a month of extra principal repays "House" within its first year, so
+// the payoff at 42 sources what is left, 0: "   House - Paid off mortgage with $0.00" and
+// "         $0.00 from Savings", with the record " 42.0\tSavings\t         0.00" in
+// "outfile.tmp"; every total stays as before the payoff.
+TEST(GoldenEvents, MortgageRepaidBeforeItsPayoffAge) {
+    Plan plan;
+    plan.setAges(40, 43);
+    plan->initial.taxRate = 0;
+    plan->initial.inflationRate = 0;
+    plan.addAccount("Savings", InvestmentSavings, 100000, 0);
+    Event& house = plan.addEvent(Mortgage, 40, "House");
+    house.endAge = 42;
+    house.amount = 10000;
+    house.loanRate = 6;
+    house.years = 10;
+    house.extraPrincipalMode = 1;
+    house.extraPrincipal = 1000;
+    setPayment(house);
+    expectGolden("mortgage-repaid-early", plan.scenario(), showDetails);
+}
+
 // The mortgage of both sale plans: 200,000 with 20,000 down at 7.5 % for 30 years from 40,
 // sold at 43.
 Event& addHouse(Plan& plan, int paymentAccount) {
