@@ -1,6 +1,7 @@
 // Any bytes as "tradeinf.dat": read, shown in the dialog, computed, drawn and written back.
 #include "calculators/TradeOffAnalysis.h"
 #include "calculators/TradeOffFile.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,9 @@
 #include "calculators/AcceleratedPaymentAnalysis.h"
 
-#include "calculators/PrintfText.h"
 #include "engine/LoanMath.h"
-#include "engine/MoneyText.h"
+#include "text/FormatText.h"
+#include "text/MoneyText.h"
+#include "text/NumberText.h"
 
 namespace azodiva {
 
@@ -79,15 +80,15 @@ float investedWorth(float additional, int years, float investmentRate, float tax
 }
 
 std::string amountText(float value) {
-    return printfText("%-13.2f", printable(value));
+    return formatText("%-13.2f", printable(value));
 }
 
 } // namespace
 
 AcceleratedFields AcceleratedPaymentAnalysis::shownFields(float scenarioTaxRate,
                                                           float scenarioInflationRate) const {
-    return {amountText(m_inputs.amount),           printfText("%3d", m_inputs.years),
-            printfText("%3d", m_inputs.yearsLeft), printfText("%-6.2f", printable(m_inputs.rate)),
+    return {amountText(m_inputs.amount),           formatText("%3d", m_inputs.years),
+            formatText("%3d", m_inputs.yearsLeft), formatText("%-6.2f", printable(m_inputs.rate)),
             amountText(m_inputs.additional),       amountText(5),
             amountText(scenarioTaxRate),           amountText(scenarioInflationRate)};
 }
@@ -165,14 +166,14 @@ CalculatorResult AcceleratedPaymentAnalysis::calculate(const AcceleratedFields& 
              {ExistingTotalPayments, "Existing Total Payments", money(existingTotal)},
              {ExistingTotalInterest, "Existing Total Interest", money(s.existingInterest)},
              {PaymentYears, "Accelerated Payment Years",
-              printfText("%-6.2f", static_cast<double>(s.payoffMonth) / 12)},
+              formatText("%-6.2f", static_cast<double>(s.payoffMonth) / 12)},
              {AcceleratedPayment, "Accelerated Monthly Payment", money(s.payment + additional)},
              {AcceleratedTotalPayments, "Accelerated Total Payments", money(acceleratedTotal)},
              {AcceleratedTotalInterest, "Accelerated Total Interest", money(s.acceleratedInterest)},
              {Savings, "Savings", money(existingTotal - acceleratedTotal)},
              {AdditionalShown, "Additional Monthly Payment", money(additional)},
              {InvestmentWorth, "Investment Worth", money(worth)},
-             {InvestmentYears, "Investment Years", printfText("%3d", investedYears)}}};
+             {InvestmentYears, "Investment Years", formatText("%3d", investedYears)}}};
 }
 
 } // namespace azodiva

@@ -1,6 +1,7 @@
 #include "calculators/CreditCardPayoff.h"
 
-#include "calculators/PrintfText.h"
+#include "text/FormatText.h"
+#include "text/NumberText.h"
 
 namespace azodiva {
 
@@ -47,9 +48,9 @@ CalculatorResult CreditCardCalculator::calculate(const CreditCardFields& fields)
 CalculatorResult CreditCardCalculator::payoffFields(const CardPayoff& payoff) {
     return {
         std::nullopt,
-        {{Months, "Months", printfText("%3d", payoff.months)},
-         {Years, "Years", printfText("%-5.2f", printable(payoff.years))},
-         {TotalInterest, "Total Interest", printfText("%13.2f", printable(payoff.totalInterest))}}};
+        {{Months, "Months", formatText("%3d", payoff.months)},
+         {Years, "Years", formatText("%-5.2f", printable(payoff.years))},
+         {TotalInterest, "Total Interest", formatText("%13.2f", printable(payoff.totalInterest))}}};
 }
 
 } // namespace azodiva

@@ -1,7 +1,8 @@
 #include "calculators/EffectiveRateCalculator.h"
 
-#include "calculators/PrintfText.h"
 #include "engine/LoanMath.h"
+#include "text/FormatText.h"
+#include "text/NumberText.h"
 
 namespace azodiva {
 
@@ -46,7 +47,7 @@ CalculatorResult EffectiveRateCalculator::calculate(const EffectiveRateFields& f
     }
     const float rate = effectiveYearlyRate(nominal, compoundings);
     return {std::nullopt,
-            {{EffectiveRate, "Effective Yearly Rate", printfText("%-8.4f", printable(rate))}}};
+            {{EffectiveRate, "Effective Yearly Rate", formatText("%-8.4f", printable(rate))}}};
 }
 
 } // namespace azodiva

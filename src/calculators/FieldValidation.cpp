@@ -1,12 +1,11 @@
 #include "calculators/FieldValidation.h"
 
-#include "calculators/PrintfText.h"
-#include "engine/MoneyText.h"
+#include "text/FormatText.h"
+#include "text/MoneyText.h"
+#include "text/NumberText.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace azodiva {
 
@@ -27,29 +26,15 @@ constexpr std::array<std::string_view, 12> kRangeMessages = {
     "This age must be less than 120.0",
 };
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-/// The text from its first character that is not blank, a leading "+" dropped.
-std::string_view numberStart(std::string_view text, std::size_t maxChars) {
-    text = text.substr(0, maxChars);
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    if (!text.empty() && text.front() == '+' && (text.size() < 2 || text[1] != '-'))
-        text.remove_prefix(1);
-    return text;
-}
-
 bool isWithin(float value, float min, float max) {
     return min <= value && value <= max;
 }
 
 std::string boundsMessage(const NumberField& rule, bool isReal) {
     if (isReal)
-        return printfText("This rate must be greater than %.2f and less than %.2f",
+        return formatText("This rate must be greater than %.2f and less than %.2f",
                           printable(rule.min), printable(rule.max));
-    return printfText("This rate must be greater than %d and less than %d",
+    return formatText("This rate must be greater than %d and less than %d",
                       static_cast<int>(rule.min), static_cast<int>(rule.max));
 }
 
@@ -65,10 +50,6 @@ std::size_t charactersRead(const NumberField& rule) {
 
 } // namespace
 
-void showFieldError(Prompter& prompter, const FieldError& error) {
-    prompter.ask({error.text, error.caption, error.icon, MessageButtons::Ok});
-}
-
 FieldError inputWarning(int field, std::string text, std::string caption) {
     return {std::move(text), std::move(caption), MessageIcon::Warning, field};
 }
@@ -77,53 +58,6 @@ std::string_view rangeMessage(int id) {
     if (id < 1 || id > static_cast<int>(kRangeMessages.size()))
         return {};
     return kRangeMessages[static_cast<std::size_t>(id - 1)];
-}
-
-float readRealText(std::string_view text, std::size_t maxChars) {
-    const std::string_view number = numberStart(text, maxChars);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: an infinity, or (a negative exponent) zero.
-        const bool negative = !number.empty() && number.front() == '-';
-        const std::string_view parsed(number.data(), static_cast<std::size_t>(end - number.data()));
-        const bool tiny = parsed.find("e-") != std::string_view::npos ||
-                          parsed.find("E-") != std::string_view::npos;
-        const float magnitude = tiny ? 0.0f : std::numeric_limits<float>::infinity();
-        return negative ? -magnitude : magnitude;
-    }
-    if (ec != std::errc())
-        return 0;
-    if (std::abs(value) > std::numeric_limits<float>::max())
-        return value < 0 ? -std::numeric_limits<float>::infinity()
-                         : std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
-int readIntegerText(std::string_view text, std::size_t maxChars) {
-    const std::string_view number = numberStart(text, maxChars);
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range)
-        return !number.empty() && number.front() == '-' ? std::numeric_limits<int>::min()
-                                                        : std::numeric_limits<int>::max();
-    if (ec != std::errc())
-        return 0;
-    if (value > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
-int wholePart(float value) {
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483648.0f)
-        return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0f)
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
 }
 
 std::optional<FieldError> readNumberField(std::string_view text, const NumberField& rule,
@@ -154,9 +88,9 @@ RangeCheck validateRange(std::string_view text, bool isReal, float min, float ma
         check.value = static_cast<float>(readIntegerText(text));
         if (!isWithin(check.value, min, max)) {
             check.error =
-                FieldError{printfText("This rate must be greater than %s and less than %s.",
-                                      cleanNumberText(printfText("%9.3f", printable(min))).c_str(),
-                                      cleanNumberText(printfText("%9.3f", printable(max))).c_str()),
+                FieldError{formatText("This rate must be greater than %s and less than %s.",
+                                      cleanNumberText(formatText("%9.3f", printable(min))).c_str(),
+                                      cleanNumberText(formatText("%9.3f", printable(max))).c_str()),
                            std::string(caption)};
             return check;
         }
@@ -171,17 +105,17 @@ RangeCheck validateRange(std::string_view text, bool isReal, float min, float ma
     if (ageOrKind >= 70) {
         check.store = true;
         check.error = FieldError{
-            printfText("The value %s for age %2d seems out of range. Please check your Life "
+            formatText("The value %s for age %2d seems out of range. Please check your Life "
                        "Expectancy Tables.",
-                       cleanNumberText(printfText("%4.1f", printable(check.value))).c_str(),
+                       cleanNumberText(formatText("%4.1f", printable(check.value))).c_str(),
                        ageOrKind),
             std::string(caption)};
         return check;
     }
     check.error =
-        FieldError{printfText("This amount must be greater than %s and less than %s.",
-                              cleanNumberText(printfText("%13.2f", printable(min))).c_str(),
-                              cleanNumberText(printfText("%13.2f", printable(max))).c_str()),
+        FieldError{formatText("This amount must be greater than %s and less than %s.",
+                              cleanNumberText(formatText("%13.2f", printable(min))).c_str(),
+                              cleanNumberText(formatText("%13.2f", printable(max))).c_str()),
                    std::string(caption)};
     return check;
 }

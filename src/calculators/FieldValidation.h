@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Prompter.h"
+#include "platform/FieldError.h"
 
 #include <cstddef>
 #include <optional>
@@ -8,21 +8,6 @@
 #include <string_view>
 
 namespace azodiva {
-
-/// `field` of a message that concerns no single control.
-inline constexpr int kNoField = -1;
-
-/// A rejected input, or a failed step of a dialog: what to show, and the control whose value was
-/// refused, so that the dialog can put the focus back on it.
-struct FieldError {
-    std::string text;
-    std::string caption;
-    MessageIcon icon = MessageIcon::Error;
-    int field = kNoField;
-};
-
-/// Shows the error as a message box through the prompter.
-void showFieldError(Prompter& prompter, const FieldError& error);
 
 /// A calculator's own input check failed: the warning icon the small calculators use.
 FieldError inputWarning(int field, std::string text, std::string caption);
@@ -45,20 +30,6 @@ inline constexpr int kAgeRangeMessage = 7;
 
 /// A message id that formats the bounds into the message instead of taking a string-table text.
 inline constexpr int kBoundsMessage = 2000;
-
-/// The number at the start of `text` as the standard text-to-number conversion reads it: leading
-/// blanks are skipped, and text that does not begin with a number reads as 0. Only the first
-/// `maxChars` characters count. A value beyond the float range reads as an infinity.
-float readRealText(std::string_view text, std::size_t maxChars = std::string_view::npos);
-
-/// The same for a whole number ("12.7" reads as 12); one beyond the int range reads as the nearest
-/// int.
-int readIntegerText(std::string_view text, std::size_t maxChars = std::string_view::npos);
-
-/// The whole part of a stored float, for use as a count or an age. A value outside the int range
-/// (as a damaged file may hold) gives the nearest int, and one that is not a number gives 0, so
-/// that the conversion is always defined.
-int wholePart(float value);
 
 /// One number field of a dialog: its control, its text buffer (at most maxChars - 1 characters
 /// are read), its inclusive range and what is shown when the value falls outside it.

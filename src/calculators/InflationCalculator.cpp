@@ -1,19 +1,20 @@
 #include "calculators/InflationCalculator.h"
 
-#include "calculators/PrintfText.h"
+#include "text/FormatText.h"
+#include "text/NumberText.h"
 
 namespace azodiva {
 
 namespace {
 
 std::string amountText(float value) {
-    return printfText("%-13.2f", printable(value));
+    return formatText("%-13.2f", printable(value));
 }
 
 } // namespace
 
 InflationFields InflationCalculator::shownFields() const {
-    return {printfText("%-6.2f", printable(m_startAge)), printfText("%-6.2f", printable(m_endAge)),
+    return {formatText("%-6.2f", printable(m_startAge)), formatText("%-6.2f", printable(m_endAge)),
             amountText(m_amount), amountText(m_rate)};
 }
 

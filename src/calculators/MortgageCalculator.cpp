@@ -1,8 +1,8 @@
 #include "calculators/MortgageCalculator.h"
 
-#include "calculators/PrintfText.h"
 #include "engine/LoanMath.h"
-#include "engine/MoneyText.h"
+#include "text/FormatText.h"
+#include "text/MoneyText.h"
 
 namespace azodiva {
 
@@ -37,7 +37,7 @@ CalculatorResult MortgageCalculator::calculate(const MortgageFields& fields) {
     m_rate = rate;
     m_years = years;
     m_payment = levelPayment(amount - downPayment, monthlyRateOf(rate), years * 12);
-    m_paymentText = printfText("%-9.2f", printable(m_payment));
+    m_paymentText = formatText("%-9.2f", printable(m_payment));
     return {std::nullopt, {{MonthlyPayment, "Monthly Payment", m_paymentText}}};
 }
 

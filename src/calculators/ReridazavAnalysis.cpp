@@ -1,29 +1,30 @@
 #include "calculators/ReridazavAnalysis.h"
 
-#include "calculators/CompanionProgram.h"
-#include "calculators/PrintfText.h"
 #include "calculators/ReridazavChecks.h"
-#include "engine/MoneyText.h"
 #include "model/FileIo.h"
+#include "platform/CompanionProgram.h"
+#include "text/FormatText.h"
+#include "text/MoneyText.h"
+#include "text/NumberText.h"
 
 namespace azodiva {
 
 namespace {
 
 std::string ageText(float value) {
-    return printfText("%-6.2f", printable(value));
+    return formatText("%-6.2f", printable(value));
 }
 
 std::string amountText(float value) {
-    return printfText("%-12.2f", printable(value));
+    return formatText("%-12.2f", printable(value));
 }
 
 std::string yearsText(int value) {
-    return printfText("%-2d", value);
+    return formatText("%-2d", value);
 }
 
 std::string rateText(float value) {
-    return printfText("%-7.2f", printable(value));
+    return formatText("%-7.2f", printable(value));
 }
 
 /// A rate within [min, max], else the message that names the range.
@@ -32,7 +33,7 @@ std::optional<FieldError> readRate(std::string_view text, int field, const char*
     const float read = readRealText(text, kFieldChars);
     if (!(min <= read && read <= max))
         return inputWarning(field,
-                            printfText("The %s must be between %-7.2f%% and %-7.2f%%.", what,
+                            formatText("The %s must be between %-7.2f%% and %-7.2f%%.", what,
                                        printable(min), printable(max)),
                             "RATE ERROR");
     rate = read;
@@ -171,7 +172,7 @@ ReridazavComparison ReridazavAnalysis::run(CalculatorResult& result) {
     result.outputs.push_back({ReridazavdAmountShown, "Reridazavd Amount", money(c.amount)});
     result.outputs.push_back({TotalCostsShown, "Total Mortgage Costs", money(c.costs)});
     result.outputs.push_back(
-        {BreakEvenShown, "Months to Break Even", printfText("%-3d", c.monthsToBreakEven())});
+        {BreakEvenShown, "Months to Break Even", formatText("%-3d", c.monthsToBreakEven())});
     return c;
 }
 

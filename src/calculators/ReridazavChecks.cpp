@@ -1,6 +1,7 @@
 #include "calculators/ReridazavChecks.h"
 
 #include "calculators/ReridazavInputs.h"
+#include "text/NumberText.h"
 
 namespace azodiva {
 

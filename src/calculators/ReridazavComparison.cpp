@@ -1,8 +1,9 @@
 #include "calculators/ReridazavComparison.h"
 
 #include "calculators/FieldValidation.h"
-#include "calculators/PrintfText.h"
 #include "engine/LoanMath.h"
+#include "text/FormatText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 
@@ -93,10 +94,10 @@ float principalRepaidBefore(const ReridazavInputs& in) {
 }
 
 std::vector<std::string> ReridazavDetailRow::cells() const {
-    std::vector<std::string> cells{printfText("%3d %c", age, choice)};
+    std::vector<std::string> cells{formatText("%3d %c", age, choice)};
     for (float value : {netWorth, savings, equity, paymentDifference, principal, interest,
                         taxSaving, savingsInterest, taxOnInterest})
-        cells.push_back(printfText("%16.2f", printable(value)));
+        cells.push_back(formatText("%16.2f", printable(value)));
     return cells;
 }
 
@@ -171,10 +172,10 @@ ReridazavComparison compareReridazav(const ReridazavInputs& in) {
 
 std::string reridazavGraphText(const ReridazavComparison& c) {
     std::string text = "1\nDummy\nDummy\nDummy\n";
-    text += printfText("%f\n", static_cast<double>(c.monthsShown));
+    text += formatText("%f\n", static_cast<double>(c.monthsShown));
     text += "2\nExisting Mortgage\nReridazavd Mortgage\n";
     for (const ReridazavPoint& point : c.points)
-        text += printfText("0.0\n0.0\n%f %f %f\n", static_cast<double>(point.month),
+        text += formatText("0.0\n0.0\n%f %f %f\n", static_cast<double>(point.month),
                            printable(point.existing), printable(point.reridazavd));
     text += "Done\nDone\n";
     return text;

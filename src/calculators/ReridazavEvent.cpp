@@ -3,6 +3,7 @@
 #include "calculators/ReridazavChecks.h"
 #include "engine/LoanMath.h"
 #include "model/FixedText.h"
+#include "text/NumberText.h"
 
 #include <string>
 

@@ -1,8 +1,9 @@
 #include "calculators/TaxesInflationCalculator.h"
 
-#include "calculators/PrintfText.h"
 #include "engine/LoanMath.h"
-#include "engine/MoneyText.h"
+#include "text/FormatText.h"
+#include "text/MoneyText.h"
+#include "text/NumberText.h"
 
 namespace azodiva {
 
@@ -11,16 +12,16 @@ namespace {
 constexpr std::size_t kYearsChars = 3;
 
 std::string percent(float rate) {
-    return printfText("%-4.2f%%", printable(rate));
+    return formatText("%-4.2f%%", printable(rate));
 }
 
 } // namespace
 
 TaxesInflationFields TaxesInflationCalculator::shownFields() const {
-    return {printfText("%-6.2f", printable(m_amount)), printfText("%3d", m_years),
-            printfText("%-13.4f", printable(m_returnRate)),
-            printfText("%-13.2f", printable(m_taxRate)),
-            printfText("%-13.2f", printable(m_inflationRate))};
+    return {formatText("%-6.2f", printable(m_amount)), formatText("%3d", m_years),
+            formatText("%-13.4f", printable(m_returnRate)),
+            formatText("%-13.2f", printable(m_taxRate)),
+            formatText("%-13.2f", printable(m_inflationRate))};
 }
 
 CalculatorResult TaxesInflationCalculator::calculate(const TaxesInflationFields& fields) {
@@ -46,7 +47,7 @@ CalculatorResult TaxesInflationCalculator::calculate(const TaxesInflationFields&
     const float realYearly = (purchasingPower - amount) / amount * 100 / static_cast<float>(years);
 
     return {std::nullopt,
-            {{YearsShown, "Years", printfText("%d", years)},
+            {{YearsShown, "Years", formatText("%d", years)},
              {TaxRateShown, "Tax Rate", percent(t)},
              {Worth, "Worth", money(worth)},
              {InflationRateShown, "Inflation Rate", percent(i)},

@@ -1,8 +1,9 @@
 #include "calculators/TradeOffAnalysis.h"
 
-#include "calculators/CompanionProgram.h"
-#include "calculators/PrintfText.h"
 #include "model/FileIo.h"
+#include "platform/CompanionProgram.h"
+#include "text/FormatText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,7 @@ std::string firstLine(std::string_view text, std::size_t limit) {
 }
 
 std::string amountText(float value) {
-    return printfText("%-10.2f", printable(value));
+    return formatText("%-10.2f", printable(value));
 }
 
 } // namespace
@@ -74,11 +75,11 @@ TradeOffAmounts tradeOffAmounts(const TradeOffInputs& inputs, float taxRate) {
 std::string tradeOffGraphText(const TradeOffInputs& inputs, int periods, float taxRate) {
     const float f = taxFactor(static_cast<float>(wholePart(taxRate)));
     std::string text = "1\nDummy\nDummy\nDummy\n";
-    text += printfText("%f\n", static_cast<double>(periods + 2));
+    text += formatText("%f\n", static_cast<double>(periods + 2));
     int named = 0;
     for (const std::string& name : inputs.optionName)
         named += name.empty() ? 0 : 1;
-    text += printfText("%d\n", named);
+    text += formatText("%d\n", named);
     std::array<float, 3> running{};
     for (int k = 0; k < 3; ++k) {
         if (!inputs.optionName[k].empty())
@@ -88,11 +89,11 @@ std::string tradeOffGraphText(const TradeOffInputs& inputs, int periods, float t
     for (int i = 0; i <= periods + 1; ++i) {
         for (int k = 0; k < named; ++k)
             text += "0.0\n";
-        text += printfText("%f ", static_cast<double>(i));
+        text += formatText("%f ", static_cast<double>(i));
         for (int k = 0; k < 3; ++k) {
             if (inputs.optionName[k].empty())
                 continue;
-            text += printfText("%f ", printable(running[k]));
+            text += formatText("%f ", printable(running[k]));
             running[k] += perPeriod(inputs, k, f);
         }
         text += "\n";
@@ -104,14 +105,14 @@ std::string tradeOffGraphText(const TradeOffInputs& inputs, int periods, float t
 TradeOffFields TradeOffAnalysis::shownFields() const {
     TradeOffFields fields;
     auto shown = [this](TradeOffInputs::Value first, int k) {
-        return printfText("%-6.2f", printable(m_inputs.value(first, k)));
+        return formatText("%-6.2f", printable(m_inputs.value(first, k)));
     };
     for (int k = 0; k < 3; ++k)
         fields.options[k] = {m_inputs.optionName[k], shown(TradeOffInputs::FixedCost, k),
                              shown(TradeOffInputs::CostPerPeriod, k),
                              shown(TradeOffInputs::FixedAmount, k),
                              shown(TradeOffInputs::IncomePerPeriod, k)};
-    fields.periods = printfText("%3d", wholePart(m_inputs.values[TradeOffInputs::kPeriods]));
+    fields.periods = formatText("%3d", wholePart(m_inputs.values[TradeOffInputs::kPeriods]));
     fields.useTaxRate = m_inputs.usesTaxRate();
     return fields;
 }

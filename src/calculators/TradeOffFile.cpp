@@ -1,7 +1,8 @@
 #include "calculators/TradeOffFile.h"
 
-#include "calculators/PrintfText.h"
 #include "model/FileIo.h"
+#include "text/FormatText.h"
+#include "text/NumberText.h"
 
 #include <charconv>
 
@@ -71,7 +72,7 @@ std::string tradeOffInputsText(const TradeOffInputs& inputs) {
     for (const std::string& name : inputs.optionName)
         text += nameOf(name) + "\n";
     for (float value : inputs.values)
-        text += printfText("%f\n", printable(value));
+        text += formatText("%f\n", printable(value));
     return text;
 }
 

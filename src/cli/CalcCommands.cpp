@@ -3,13 +3,13 @@
 #include "calculators/EffectiveRateCalculator.h"
 #include "calculators/InflationCalculator.h"
 #include "calculators/MortgageCalculator.h"
-#include "calculators/MortgageSchedule.h"
 #include "calculators/ReridazavAnalysis.h"
 #include "calculators/TaxesInflationCalculator.h"
 #include "calculators/TradeOffAnalysis.h"
 #include "cli/CommandList.h"
 #include "cli/ProcessLauncher.h"
 #include "cli/StreamPrompter.h"
+#include "engine/MortgageSchedule.h"
 #include "model/Scenario.h"
 
 #include <CLI/CLI.hpp>

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/ScriptedFileChooser.h"
 #include "render/GraphPainter.h"
+#include "text/NumberText.h"
 
 #include <CLI/CLI.hpp>
 #include <QFontDatabase>

@@ -1,9 +1,10 @@
 #include "engine/CashFlowEvents.h"
 
 #include "engine/AccountNames.h"
-#include "engine/MoneyText.h"
 #include "engine/Sourcing.h"
 #include "model/FixedText.h"
+#include "text/MoneyText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <string>

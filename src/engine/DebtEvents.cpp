@@ -2,9 +2,10 @@
 
 #include "engine/AccountNames.h"
 #include "engine/LoanMath.h"
-#include "engine/MoneyText.h"
 #include "engine/Sourcing.h"
 #include "model/FixedText.h"
+#include "text/MoneyText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <string>

@@ -1,12 +1,12 @@
 #include "engine/EventDescriptions.h"
 
 #include "engine/EventSort.h"
-#include "engine/MoneyText.h"
 #include "model/FixedText.h"
+#include "text/FormatText.h"
+#include "text/MoneyText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -21,27 +21,8 @@ constexpr const char* kIndent = "        ";
 // Every reference is expected to name an existing account; a damaged file or an outside tool
 // may still leave one dangling, and the list should say so rather than show an empty name.
 constexpr const char* kMissingAccount = "(missing account)";
-
-[[gnu::format(printf, 1, 2)]] std::string printed(const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    std::va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, again);
-    va_end(again);
-    return text;
-}
-
-/// The whole part of a stored age, clamped so that no value in a file makes the conversion
-/// undefined (NaN gives 0).
-int wholePart(float value) {
-    if (!(value > -1e9f && value < 1e9f))
-        return 0;
-    return static_cast<int>(value);
-}
+// A start age beyond any plan (a damaged file) prints as 0.
+constexpr float kAgeTextLimit = 1e9f;
 
 std::string description(const Event& event) {
     return std::string(fieldText(event.description));
@@ -83,8 +64,8 @@ void addAdjustmentLines(const Event& event, const char* what, Lines& lines) {
 }
 
 void addPaymentAccountLine(const Scenario& scenario, int accountId, Lines& lines) {
-    lines.push_back(printed("%sThe payments will be withdrawn from the %s account.", kIndent,
-                            accountName(scenario, accountId).c_str()));
+    lines.push_back(formatText("%sThe payments will be withdrawn from the %s account.", kIndent,
+                               accountName(scenario, accountId).c_str()));
 }
 
 /// How the selected accounts share a withdrawal: the RMD and asset-allocation methods.
@@ -105,9 +86,9 @@ bool sellsBeforeTheEnd(const Scenario& scenario, const Event& event) {
 }
 
 Lines budgetSummaryLines(const Event& event) {
-    return {printed("%5.1f Budget - %s - %s will be withdrawn until age %s.", event.startAge,
-                    description(event).c_str(), money(event.amount).c_str(),
-                    age(event.endAge).c_str()),
+    return {formatText("%5.1f Budget - %s - %s will be withdrawn until age %s.", event.startAge,
+                       description(event).c_str(), money(event.amount).c_str(),
+                       age(event.endAge).c_str()),
             std::string(kIndent) + "This withdrawal will be adjusted each year by the individual "
                                    "budget item's inflation rate."};
 }
@@ -117,11 +98,11 @@ Lines rmdDistributionLines(Scenario& scenario, const Event& event) {
         scenario.accountTable.rmdWithdrawalMethod > 3)
         scenario.accountTable.rmdWithdrawalMethod = 3;
     const int method = scenario.accountTable.rmdWithdrawalMethod;
-    return {printed("%5.1f %s", event.startAge, description(event).c_str()),
+    return {formatText("%5.1f %s", event.startAge, description(event).c_str()),
             std::string(kIndent) + "The funds will be transferred from the selected accounts " +
                 sharingText(method),
-            printed("%sThe funds will be transferred each year to the %s account. ", kIndent,
-                    accountName(scenario, scenario.extras.rmdTransferAccountId).c_str())};
+            formatText("%sThe funds will be transferred each year to the %s account. ", kIndent,
+                       accountName(scenario, scenario.extras.rmdTransferAccountId).c_str())};
 }
 
 struct Rates {
@@ -151,77 +132,80 @@ Lines fundamentalsLines(const Scenario& scenario, int index) {
     const std::string account = event.accountId != -1 ? accountName(scenario, event.accountId) +
                                                             "=" + rate(event.newAccountRate)
                                                       : "";
-    return {printed("%5.1f %s - Rate Change: %s %s %s", event.startAge, description(event).c_str(),
-                    tax.c_str(), inflation.c_str(), account.c_str())};
+    return {formatText("%5.1f %s - Rate Change: %s %s %s", event.startAge,
+                       description(event).c_str(), tax.c_str(), inflation.c_str(),
+                       account.c_str())};
 }
 
 Lines depositLines(const Scenario& scenario, const Event& event) {
     const std::string destination = std::string(event.oneTime ? " " : "/yr. ") +
                                     (event.taxDeposit ? "before taxes to " : "after taxes to ") +
                                     accountName(scenario, event.accountId);
-    Lines lines{printed("%5.1f %s - Deposit %s%s%s", event.startAge, description(event).c_str(),
-                        money(event.amount).c_str(), destination.c_str(), untilAge(event).c_str())};
+    Lines lines{formatText("%5.1f %s - Deposit %s%s%s", event.startAge, description(event).c_str(),
+                           money(event.amount).c_str(), destination.c_str(),
+                           untilAge(event).c_str())};
     addAdjustmentLines(event, "deposit", lines);
     return lines;
 }
 
 Lines creditCardLines(const Scenario& scenario, const Event& event) {
-    Lines lines{printed("%5.1f %s - Paying off %s credit card debt with %s/month.", event.startAge,
-                        description(event).c_str(), money(event.amount).c_str(),
-                        money(event.monthlyPayment).c_str())};
+    Lines lines{formatText("%5.1f %s - Paying off %s credit card debt with %s/month.",
+                           event.startAge, description(event).c_str(), money(event.amount).c_str(),
+                           money(event.monthlyPayment).c_str())};
     if (event.monthlyPurchases > 0)
-        lines.push_back(printed("%sAdditional purchases of %s/month added to debt.", kIndent,
-                                money(event.monthlyPurchases).c_str()));
+        lines.push_back(formatText("%sAdditional purchases of %s/month added to debt.", kIndent,
+                                   money(event.monthlyPurchases).c_str()));
     if (event.namesAccount())
         addPaymentAccountLine(scenario, event.accountId, lines);
     if (event.endAge <= event.startAge + event.payoffYears)
-        lines.push_back(printed("%sPaying off %s at age %5.2f.", kIndent,
-                                description(event).c_str(), event.endAge));
+        lines.push_back(formatText("%sPaying off %s at age %5.2f.", kIndent,
+                                   description(event).c_str(), event.endAge));
     return lines;
 }
 
 Lines loanLines(const Scenario& scenario, const Event& event) {
-    Lines lines{printed("%5.1f %s - %s %s down at %s for %2d yrs. %s/Month.", event.startAge,
-                        description(event).c_str(), money(event.amount).c_str(),
-                        money(event.downPayment).c_str(), rate(event.loanRate).c_str(), event.years,
-                        money(event.monthlyPayment).c_str()),
-                printed("%sLoan amount deposited to %s", kIndent,
-                        accountName(scenario, event.accountId).c_str())};
+    Lines lines{formatText("%5.1f %s - %s %s down at %s for %2d yrs. %s/Month.", event.startAge,
+                           description(event).c_str(), money(event.amount).c_str(),
+                           money(event.downPayment).c_str(), rate(event.loanRate).c_str(),
+                           event.years, money(event.monthlyPayment).c_str()),
+                formatText("%sLoan amount deposited to %s", kIndent,
+                           accountName(scenario, event.accountId).c_str())};
     if (event.namesPaymentAccount())
         addPaymentAccountLine(scenario, event.paymentAccountId, lines);
     if (event.startAge < event.endAge)
-        lines.push_back(printed("%sPaying loan off at age %5.2f.", kIndent, event.endAge));
+        lines.push_back(formatText("%sPaying loan off at age %5.2f.", kIndent, event.endAge));
     const Account* bought = findAccount(scenario, event.accountId);
     if (bought && bought->accountType == Asset && sellsBeforeTheEnd(scenario, event))
-        lines.push_back(printed("%sSelling asset at age %5.2f.", kIndent, event.sellAge));
+        lines.push_back(formatText("%sSelling asset at age %5.2f.", kIndent, event.sellAge));
     return lines;
 }
 
 void addMortgagePurchaseLines(const Event& event, Lines& lines) {
     const std::string title = description(event);
     if (event.equityDownPayment == 0) {
-        lines.push_back(printed("%5.1f %s - %s %s down at %s for %d yrs. %s/Month.", event.startAge,
-                                title.c_str(), money(event.amount).c_str(),
-                                money(event.downPayment).c_str(), rate(event.loanRate).c_str(),
-                                event.years, money(event.monthlyPayment).c_str()));
+        lines.push_back(formatText("%5.1f %s - %s %s down at %s for %d yrs. %s/Month.",
+                                   event.startAge, title.c_str(), money(event.amount).c_str(),
+                                   money(event.downPayment).c_str(), rate(event.loanRate).c_str(),
+                                   event.years, money(event.monthlyPayment).c_str()));
         return;
     }
     const float borrowed = event.amount - event.downPayment;
-    lines.push_back(printed("%5.1f %s - %s at %s for %d yrs. %s/Month.", event.startAge,
-                            title.c_str(), money(borrowed).c_str(), rate(event.loanRate).c_str(),
-                            event.years, money(event.monthlyPayment).c_str()));
+    lines.push_back(formatText("%5.1f %s - %s at %s for %d yrs. %s/Month.", event.startAge,
+                               title.c_str(), money(borrowed).c_str(), rate(event.loanRate).c_str(),
+                               event.years, money(event.monthlyPayment).c_str()));
     lines.push_back(
-        printed("%s%s to equity -- no withdrawal.", kIndent, money(event.downPayment).c_str()));
+        formatText("%s%s to equity -- no withdrawal.", kIndent, money(event.downPayment).c_str()));
 }
 
 void addExtraPrincipalLine(const Scenario& scenario, const Event& event, Lines& lines) {
     if (event.extraPrincipalMode == 2)
-        lines.push_back(printed(
+        lines.push_back(formatText(
             "%sAn additional %s/Month will be applied to the principal starting at age %3d.",
-            kIndent, money(event.extraPrincipal).c_str(), wholePart(scenario.initial.startAge)));
+            kIndent, money(event.extraPrincipal).c_str(),
+            wholePartOrZero(scenario.initial.startAge, kAgeTextLimit)));
     else if (event.extraPrincipalMode == 1)
-        lines.push_back(printed("%sAn Additional %s/Month is applied to the principal.", kIndent,
-                                money(event.extraPrincipal).c_str()));
+        lines.push_back(formatText("%sAn Additional %s/Month is applied to the principal.", kIndent,
+                                   money(event.extraPrincipal).c_str()));
 }
 
 Lines mortgageLines(const Scenario& scenario, const Event& event) {
@@ -231,16 +215,16 @@ Lines mortgageLines(const Scenario& scenario, const Event& event) {
     lines.push_back(
         percentText(std::string(kIndent) + "Appreciation rate = ", event.appreciationRate) + ".");
     if (event.propertyTaxes > 0)
-        lines.push_back(printed("%sProperty Taxes = %-11.2f", kIndent, event.propertyTaxes));
+        lines.push_back(formatText("%sProperty Taxes = %-11.2f", kIndent, event.propertyTaxes));
     if (event.closingCosts > 0)
-        lines.push_back(printed("%sClosing Costs = %-11.2f", kIndent, event.closingCosts));
+        lines.push_back(formatText("%sClosing Costs = %-11.2f", kIndent, event.closingCosts));
     if (event.startAge < event.endAge && event.endAge <= event.startAge + event.years &&
         event.endAge <= event.sellAge)
-        lines.push_back(printed("%sPaying off property at age %5.2f.", kIndent, event.endAge));
+        lines.push_back(formatText("%sPaying off property at age %5.2f.", kIndent, event.endAge));
     if (event.namesPaymentAccount())
         addPaymentAccountLine(scenario, event.paymentAccountId, lines);
     if (sellsBeforeTheEnd(scenario, event)) {
-        lines.push_back(printed("%sSelling property at age %5.2f.", kIndent, event.sellAge));
+        lines.push_back(formatText("%sSelling property at age %5.2f.", kIndent, event.sellAge));
         lines.push_back(percentText(std::string(kIndent) + "Selling expenses will be ",
                                     event.sellingExpenseRate) +
                         " of the selling price.");
@@ -252,13 +236,13 @@ Lines transferLines(const Scenario& scenario, const Event& event) {
     const std::string from = accountName(scenario, event.fromAccountId);
     const std::string to = accountName(scenario, event.accountId);
     if (event.transferAll)
-        return {printed("%5.1f %s - All of the funds from %s will be transferred to %s.",
-                        event.startAge, description(event).c_str(), from.c_str(), to.c_str())};
+        return {formatText("%5.1f %s - All of the funds from %s will be transferred to %s.",
+                           event.startAge, description(event).c_str(), from.c_str(), to.c_str())};
     const std::string amount = money(event.amount) + (event.oneTime ? "" : "/yr.");
-    const std::string until = event.oneTime ? "." : printed(" until age %5.2f.", event.endAge);
-    Lines lines{printed("%5.1f %s - Transfer %s from %s to %s%s", event.startAge,
-                        description(event).c_str(), amount.c_str(), from.c_str(), to.c_str(),
-                        until.c_str())};
+    const std::string until = event.oneTime ? "." : formatText(" until age %5.2f.", event.endAge);
+    Lines lines{formatText("%5.1f %s - Transfer %s from %s to %s%s", event.startAge,
+                           description(event).c_str(), amount.c_str(), from.c_str(), to.c_str(),
+                           until.c_str())};
     addAdjustmentLines(event, "transfer", lines);
     return lines;
 }
@@ -266,13 +250,14 @@ Lines transferLines(const Scenario& scenario, const Event& event) {
 Lines withdrawalLines(const Scenario& scenario, const Event& event) {
     const std::string amount =
         money(event.amount) + (event.smartWithdrawal ? "(Smart value in effect)" : "");
-    Lines lines{printed("%5.1f %s%s - Withdraw %s%s%s", event.startAge,
-                        event.isBudgetWithdrawal() ? "Budget - " : "", description(event).c_str(),
-                        amount.c_str(), event.oneTime ? "" : "/yr.", untilAge(event).c_str())};
+    Lines lines{formatText("%5.1f %s%s - Withdraw %s%s%s", event.startAge,
+                           event.isBudgetWithdrawal() ? "Budget - " : "",
+                           description(event).c_str(), amount.c_str(), event.oneTime ? "" : "/yr.",
+                           untilAge(event).c_str())};
     addAdjustmentLines(event, "withdrawal", lines);
     if (event.namesAccount())
-        lines.push_back(printed("%sThe funds will be withdrawn from the %s account.", kIndent,
-                                accountName(scenario, event.accountId).c_str()));
+        lines.push_back(formatText("%sThe funds will be withdrawn from the %s account.", kIndent,
+                                   accountName(scenario, event.accountId).c_str()));
     return lines;
 }
 
@@ -280,10 +265,10 @@ Lines assetAllocationLines(const Scenario& scenario, const Event& event) {
     const int method = scenario.accountTable.aaMethod;
     if (method != 1 && method != 2)
         return {};
-    return {printed("%5.1f %s", event.startAge, description(event).c_str()),
-            printed("%sWithdrawals over %s will be withdrawn each year from the selected "
-                    "accounts %s",
-                    kIndent, money(event.amount).c_str(), sharingText(method))};
+    return {formatText("%5.1f %s", event.startAge, description(event).c_str()),
+            formatText("%sWithdrawals over %s will be withdrawn each year from the selected "
+                       "accounts %s",
+                       kIndent, money(event.amount).c_str(), sharingText(method))};
 }
 
 Lines eventLines(Scenario& scenario, int index) {
@@ -328,9 +313,9 @@ void describeEvents(Scenario& scenario, DescriptionSink& sink) {
     if (count == 0)
         return;
     sink.addDescriptionLine(
-        printed("%5.1f Initial Rates %s%s", scenario.initial.startAge,
-                percentText(" Tax=", scenario.initial.taxRate).c_str(),
-                percentText(" Inflation=", scenario.initial.inflationRate).c_str()));
+        formatText("%5.1f Initial Rates %s%s", scenario.initial.startAge,
+                   percentText(" Tax=", scenario.initial.taxRate).c_str(),
+                   percentText(" Inflation=", scenario.initial.inflationRate).c_str()));
     for (int i = 0; i < count; ++i) {
         const Lines lines = eventLines(scenario, i);
         for (std::size_t line = 0; line < lines.size(); ++line) {

@@ -3,6 +3,7 @@
 #include "engine/CashFlowEvents.h"
 #include "engine/DebtEvents.h"
 #include "engine/Rmd.h"
+#include "text/NumberText.h"
 
 namespace azodiva {
 

@@ -1,6 +1,7 @@
 #include "engine/PlotFile.h"
 
 #include "model/FixedText.h"
+#include "text/FormatText.h"
 
 #include <string>
 

@@ -1,7 +1,8 @@
 #include "engine/ResultsStream.h"
 
-#include "engine/MoneyText.h"
 #include "model/FixedText.h"
+#include "text/MoneyText.h"
+#include "text/NumberText.h"
 
 #include <cmath>
 #include <cstdarg>

@@ -1,8 +1,8 @@
 #include "engine/Rmd.h"
 
 #include "engine/AccountNames.h"
-#include "engine/MoneyText.h"
 #include "model/FixedText.h"
+#include "text/MoneyText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "engine/ResultsStream.h"
 #include "engine/SimulationState.h"
 #include "model/Scenario.h"
+#include "text/NumberText.h"
 
 namespace azodiva {
 

@@ -4,10 +4,11 @@
 #include "engine/EventDescriptions.h"
 #include "engine/EventProcessor.h"
 #include "engine/EventSort.h"
-#include "engine/MoneyText.h"
 #include "engine/YearEnd.h"
 #include "model/AccountSort.h"
 #include "model/FixedText.h"
+#include "text/MoneyText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

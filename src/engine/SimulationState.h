@@ -121,14 +121,6 @@ struct SimulationState {
     std::array<float, kMaxAccounts> rmdShares{};
 };
 
-/// The whole part of an age, toward zero. Ages that no plan holds (beyond +-1000, or not a
-/// number) from a damaged file are pinned, so they never overflow the conversion.
-inline int wholeAge(float age) {
-    if (std::isnan(age))
-        return 0;
-    return static_cast<int>(std::clamp(age, -1000.0f, 1000.0f));
-}
-
 inline bool isValidAccountType(int type) {
     return type >= 0 && type < kAccountTypeCount;
 }

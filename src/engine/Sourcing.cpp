@@ -1,8 +1,9 @@
 #include "engine/Sourcing.h"
 
 #include "engine/AccountNames.h"
-#include "engine/MoneyText.h"
 #include "model/FixedText.h"
+#include "text/MoneyText.h"
+#include "text/NumberText.h"
 
 namespace azodiva {
 

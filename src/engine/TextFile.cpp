@@ -1,46 +1,11 @@
 #include "engine/TextFile.h"
 
+#include "text/FormatText.h"
+
 #include <cstdarg>
-#include <cstdio>
 #include <ostream>
 
 namespace azodiva {
-
-namespace {
-
-// Lines of the run are short; the rare longer text is printed a second time into the heap.
-constexpr std::size_t kLineBuffer = 512;
-
-std::string formatList(const char* format, std::va_list args) {
-    char buffer[kLineBuffer];
-    std::va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
-    std::string text;
-    if (length < 0) {
-        va_end(again);
-        return text;
-    }
-    if (static_cast<std::size_t>(length) < sizeof buffer) {
-        text.assign(buffer, static_cast<std::size_t>(length));
-    } else {
-        text.resize(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(text.data(), text.size(), format, again);
-        text.resize(static_cast<std::size_t>(length));
-    }
-    va_end(again);
-    return text;
-}
-
-} // namespace
-
-std::string formatText(const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    std::string text = formatList(format, args);
-    va_end(args);
-    return text;
-}
 
 bool TextFile::open(const std::filesystem::path& path) {
     close();
@@ -72,18 +37,12 @@ void TextFile::write(std::string_view text) {
 void TextFile::print(const char* format, ...) {
     if (!m_out)
         return;
+    m_line.clear();
     std::va_list args;
     va_start(args, format);
-    std::va_list again;
-    va_copy(again, args);
-    char buffer[kLineBuffer];
-    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
-    if (length >= 0 && static_cast<std::size_t>(length) < sizeof buffer)
-        write({buffer, static_cast<std::size_t>(length)});
-    else if (length >= 0)
-        write(formatList(format, again));
-    va_end(again);
+    appendFormatted(m_line, format, args);
     va_end(args);
+    write(m_line);
 }
 
 } // namespace azodiva

@@ -9,9 +9,6 @@
 
 namespace azodiva {
 
-/// printf into a string.
-[[gnu::format(printf, 1, 2)]] std::string formatText(const char* format, ...);
-
 /// One text output of a run: a file it opens and owns, or a stream its caller lends (standard
 /// output, an export file opened elsewhere). Writes to a closed TextFile are dropped, and
 /// `print` formats nothing then, so that outputs that are off cost nothing.
@@ -36,6 +33,8 @@ public:
 private:
     std::unique_ptr<std::ofstream> m_file;
     std::ostream* m_out = nullptr;
+    /// The line `print` formats into, kept so that its capacity is reused.
+    std::string m_line;
 };
 
 } // namespace azodiva

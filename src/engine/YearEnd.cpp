@@ -1,9 +1,10 @@
 #include "engine/YearEnd.h"
 
 #include "engine/EventProcessor.h"
-#include "engine/MoneyText.h"
 #include "engine/Sourcing.h"
 #include "model/FixedText.h"
+#include "text/MoneyText.h"
+#include "text/NumberText.h"
 
 #include <cmath>
 

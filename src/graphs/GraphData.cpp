@@ -1,8 +1,8 @@
 #include "graphs/GraphData.h"
 
+#include "engine/GroupSums.h"
 #include "graphs/AccountFolders.h"
 #include "model/FixedText.h"
-#include "reports/GroupSums.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "graphs/GraphLabels.h"
 
-#include "engine/MoneyText.h"
-#include "engine/SimulationState.h"
+#include "text/MoneyText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "graphs/ZoomWindow.h"
 
-#include "engine/SimulationState.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,11 +1,11 @@
 #include "presenters/AccountTableText.h"
 
-#include "engine/MoneyText.h"
 #include "model/FixedText.h"
+#include "text/FormatText.h"
+#include "text/MoneyText.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace azodiva {
 
@@ -26,12 +26,6 @@ constexpr std::array<AccountColumn, kAccountColumns> kColumns{{
     {"Min Random Rate", 0, true},
     {"Max Random Rate", 0, true},
 }};
-
-std::string printed(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 bool validSlot(int slot) {
     return slot >= 0 && slot < kMaxAccounts;
@@ -96,39 +90,37 @@ std::string accountCellText(const Scenario& scenario, int position, int column) 
     case 5:
         return typeText(account.accountType);
     case 6:
-        return printed("%8.3f", static_cast<double>(account.rate));
+        return formatText("%8.3f", static_cast<double>(account.rate));
     case 7:
-        return printed("%13.2f", static_cast<double>(account.initialAmount));
+        return formatText("%13.2f", static_cast<double>(account.initialAmount));
     case 8:
         return std::string(fieldText(account.accessOrder));
     case 9:
         return slotOk && hasPenalty(account)
-                   ? printed("%6.2f", static_cast<double>(extras.penaltyAge[account.slot]))
+                   ? formatText("%6.2f", static_cast<double>(extras.penaltyAge[account.slot]))
                    : " ";
     case 10:
         return slotOk && hasPenalty(account)
-                   ? printed("%8.3f", static_cast<double>(extras.penaltyRate[account.slot]))
+                   ? formatText("%8.3f", static_cast<double>(extras.penaltyRate[account.slot]))
                    : " ";
     case 11:
-        return printed("%8.3f", static_cast<double>(account.randomMinRate));
+        return formatText("%8.3f", static_cast<double>(account.randomMinRate));
     case 12:
-        return printed("%8.3f", static_cast<double>(account.randomMaxRate));
+        return formatText("%8.3f", static_cast<double>(account.randomMaxRate));
     default:
         return {};
     }
 }
 
 std::string accountCountText(const Scenario& scenario) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%2d", scenario.accountCount());
-    return text;
+    return formatText("%2d", scenario.accountCount());
 }
 
 std::string accountTotalText(const Scenario& scenario) {
     float total = 0;
     for (int i = 0; i < scenario.accountCount(); ++i)
         total += scenario.accountTable.accounts[i].initialAmount;
-    return formatMoney(printed("%13.2f", static_cast<double>(total)));
+    return formatMoney(formatText("%13.2f", static_cast<double>(total)));
 }
 
 bool assetAllocationMarkIsWarning(const Scenario& scenario) {

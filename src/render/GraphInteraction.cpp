@@ -1,11 +1,11 @@
 #include "render/GraphInteraction.h"
 
-#include "engine/SimulationState.h"
 #include "graphs/GraphData.h"
 #include "graphs/ValueRange.h"
 #include "graphs/ZoomWindow.h"
 #include "render/OverviewPainter.h"
 #include "render/PaneHover.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <iterator>

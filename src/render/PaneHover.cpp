@@ -1,8 +1,8 @@
 #include "render/PaneHover.h"
 
-#include "engine/MoneyText.h"
 #include "graphs/GraphData.h"
 #include "graphs/GraphLabels.h"
+#include "text/MoneyText.h"
 
 #include <cmath>
 #include <numbers>

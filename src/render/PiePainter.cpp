@@ -1,9 +1,9 @@
 #include "render/PiePainter.h"
 
-#include "engine/MoneyText.h"
 #include "graphs/GraphData.h"
 #include "graphs/GraphLabels.h"
 #include "render/PaneChrome.h"
+#include "text/MoneyText.h"
 
 #include <QFontMetrics>
 #include <algorithm>

@@ -1,12 +1,11 @@
 #include "reports/AccountFlowReport.h"
 
-#include "calculators/FieldValidation.h"
-#include "calculators/PrintfText.h"
 #include "engine/ResultsStream.h"
-#include "engine/SimulationState.h"
 #include "reports/AccountReport.h"
 #include "reports/LineFile.h"
 #include "reports/PageFields.h"
+#include "text/FormatText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <array>

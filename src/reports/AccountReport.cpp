@@ -1,7 +1,7 @@
 #include "reports/AccountReport.h"
 
-#include "calculators/PrintfText.h"
 #include "reports/YearPages.h"
+#include "text/FormatText.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "reports/AgeBreakdownPages.h"
 
-#include "calculators/PrintfText.h"
-#include "engine/SimulationState.h"
 #include "engine/TextFile.h"
 #include "model/FixedText.h"
 #include "reports/LineFile.h"
 #include "reports/PageFields.h"
+#include "text/FormatText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 

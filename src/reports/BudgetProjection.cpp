@@ -1,13 +1,14 @@
 #include "reports/BudgetProjection.h"
 
-#include "calculators/FieldValidation.h"
-#include "calculators/PrintfText.h"
 #include "model/ScenarioBlocks.h"
 #include "reports/LineFile.h"
 #include "reports/PageFields.h"
 #include "reports/PageWriter.h"
+#include "text/FormatText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace azodiva {
 

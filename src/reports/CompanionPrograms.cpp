@@ -1,7 +1,7 @@
 #include "reports/CompanionPrograms.h"
 
-#include "calculators/CompanionProgram.h"
 #include "engine/PlotFile.h"
+#include "platform/CompanionProgram.h"
 
 namespace azodiva {
 

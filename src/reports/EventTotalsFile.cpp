@@ -1,11 +1,11 @@
 #include "reports/EventTotalsFile.h"
 
-#include "calculators/FieldValidation.h"
-#include "calculators/PrintfText.h"
 #include "engine/ResultsStream.h"
 #include "engine/TextFile.h"
 #include "reports/LineFile.h"
 #include "reports/PageFields.h"
+#include "text/FormatText.h"
+#include "text/NumberText.h"
 
 #include <array>
 #include <optional>

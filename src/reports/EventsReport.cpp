@@ -1,10 +1,10 @@
 #include "reports/EventsReport.h"
 
-#include "calculators/PrintfText.h"
-#include "engine/SimulationState.h"
 #include "reports/EventTotalsFile.h"
 #include "reports/LineFile.h"
 #include "reports/PageFields.h"
+#include "text/FormatText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "reports/GroupReport.h"
 
-#include "calculators/PrintfText.h"
+#include "engine/GroupSums.h"
 #include "model/FixedText.h"
-#include "reports/GroupSums.h"
 #include "reports/YearPages.h"
+#include "text/FormatText.h"
 
 namespace azodiva {
 

@@ -1,10 +1,10 @@
 #include "reports/MortgageSchedulePages.h"
 
-#include "calculators/MortgageSchedule.h"
-#include "calculators/PrintfText.h"
+#include "engine/MortgageSchedule.h"
 #include "reports/LineFile.h"
 #include "reports/PageFields.h"
 #include "reports/PageWriter.h"
+#include "text/FormatText.h"
 
 namespace azodiva {
 

@@ -1,6 +1,6 @@
 #include "reports/PageFields.h"
 
-#include "calculators/FieldValidation.h"
+#include "text/NumberText.h"
 
 #include <cctype>
 

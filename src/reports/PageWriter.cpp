@@ -1,5 +1,7 @@
 #include "reports/PageWriter.h"
 
+#include "text/FormatText.h"
+
 namespace azodiva {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/TextFile.h"
 #include "reports/PageFields.h"
+#include "text/FormatText.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "reports/SavedGraphs.h"
 
-#include "calculators/FieldValidation.h"
 #include "engine/PlotFile.h"
 #include "model/FileIo.h"
 #include "model/ScenarioBlocks.h"
 #include "reports/LineFile.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 #include "reports/SummaryReport.h"
 
-#include "calculators/PrintfText.h"
-#include "engine/SimulationState.h"
 #include "reports/YearPages.h"
+#include "text/FormatText.h"
+#include "text/NumberText.h"
 
 namespace azodiva {
 

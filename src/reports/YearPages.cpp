@@ -1,6 +1,6 @@
 #include "reports/YearPages.h"
 
-#include "calculators/PrintfText.h"
+#include "text/FormatText.h"
 
 namespace azodiva {
 

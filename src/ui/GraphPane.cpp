@@ -1,10 +1,10 @@
 #include "ui/GraphPane.h"
 
-#include "engine/SimulationState.h"
 #include "render/GraphInteraction.h"
 #include "render/GraphPainter.h"
 #include "render/PaneChrome.h"
 #include "render/PaneHover.h"
+#include "text/NumberText.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>

@@ -5,6 +5,7 @@
 #include "presenters/HelpTopics.h"
 #include "presenters/PlannerSession.h"
 #include "presenters/ResultLineStyle.h"
+#include "text/NumberText.h"
 #include "ui/FolderButtons.h"
 #include "ui/ResultRowDelegate.h"
 #include "ui/ResultsListModel.h"

@@ -1,4 +1,4 @@
-#include "calculators/MortgageSchedule.h"
+#include "engine/MortgageSchedule.h"
 
 #include "Golden.h"
 #include "support/TempDir.h"

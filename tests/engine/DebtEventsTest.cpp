@@ -2,7 +2,7 @@
 
 #include "EnginePlans.h"
 #include "engine/LoanMath.h"
-#include "engine/MoneyText.h"
+#include "text/MoneyText.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "ReportFixture.h"
 #include "reports/EventTotalsFile.h"
+#include "text/FormatText.h"
 
 #include <gtest/gtest.h>
 

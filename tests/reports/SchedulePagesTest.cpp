@@ -1,11 +1,12 @@
 // The budget projection and the mortgage schedule: pages from a dialog's file, then a print.
 #include "ReportFixture.h"
-#include "calculators/MortgageSchedule.h"
+#include "engine/MortgageSchedule.h"
 #include "engine/TextFile.h"
 #include "reports/BudgetProjection.h"
 #include "reports/MortgageSchedulePages.h"
 #include "reports/PageFields.h"
 #include "reports/RecordingReportPrinter.h"
+#include "text/FormatText.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "reports/AccountReport.h"
 #include "reports/GroupReport.h"
 #include "reports/ResultReports.h"
+#include "text/FormatText.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

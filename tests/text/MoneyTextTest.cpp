@@ -1,4 +1,4 @@
-#include "engine/MoneyText.h"
+#include "text/MoneyText.h"
 
 #include <gtest/gtest.h>
 

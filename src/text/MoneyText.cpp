@@ -1,17 +1,10 @@
-#include "engine/MoneyText.h"
+#include "text/MoneyText.h"
 
-#include <cstdio>
+#include "text/FormatText.h"
 
 namespace azodiva {
 
 namespace {
-
-std::string printTwoDecimals(const char* format, float value) {
-    // Wide enough for the largest float printed in full.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, static_cast<double>(value));
-    return buffer;
-}
 
 bool isNumberCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '$' || c == '.' || c == '-';
@@ -58,11 +51,11 @@ std::string formatMoney(std::string_view printed) {
 }
 
 std::string money(float amount) {
-    return formatMoney(printTwoDecimals("%13.2f", amount));
+    return formatMoney(formatText("%13.2f", printable(amount)));
 }
 
 std::string plainNumber(float value) {
-    return cleanNumberText(printTwoDecimals("%.2f", value));
+    return cleanNumberText(formatText("%.2f", printable(value)));
 }
 
 std::string percentText(std::string_view prefix, float rate) {

@@ -1,4 +1,4 @@
-#include "calculators/CompanionProgram.h"
+#include "platform/CompanionProgram.h"
 
 #include <string>
 

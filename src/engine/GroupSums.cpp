@@ -1,4 +1,4 @@
-#include "reports/GroupSums.h"
+#include "engine/GroupSums.h"
 
 #include "model/FixedText.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calculators/FieldValidation.h"
 #include "model/Event.h"
 #include "model/WorkingDirectory.h"
+#include "platform/FieldError.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,9 @@
-#include "calculators/MortgageSchedule.h"
+#include "engine/MortgageSchedule.h"
 
-#include "calculators/PrintfText.h"
 #include "engine/LoanMath.h"
 #include "model/FileIo.h"
+#include "text/FormatText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 
@@ -41,10 +42,10 @@ MortgageScheduleRow makeRow(const Event& m, int age, AmortizationWindow year, fl
 } // namespace
 
 std::array<std::string, 10> MortgageScheduleRow::cells() const {
-    auto wide = [](float value) { return printfText("%16.2f", printable(value)); };
-    return {printfText("%3d", age),
-            printfText("%14.2f", printable(principal)),
-            printfText("%14.2f", printable(interest)),
+    auto wide = [](float value) { return formatText("%16.2f", printable(value)); };
+    return {formatText("%3d", age),
+            formatText("%14.2f", printable(principal)),
+            formatText("%14.2f", printable(interest)),
             wide(totalPrincipal),
             wide(totalInterest),
             wide(totalPayment),

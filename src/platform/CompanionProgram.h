@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/FieldValidation.h"
+#include "platform/FieldError.h"
 #include "platform/Launcher.h"
 
 #include <filesystem>
