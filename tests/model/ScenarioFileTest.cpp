@@ -109,10 +109,25 @@ TEST_F(ScenarioFileTest, AFileEndingAfterTheAccountsLoadsWithDefaults) {
     EXPECT_EQ(dir.read("short.ret").size(), fullBytes(3));
 }
 
-TEST_F(ScenarioFileTest, EveryTruncationLoadsOrIsRefusedCleanly) {
+TEST(ScenarioDecode, EveryTruncationDecodesOrIsRefused) {
     const int events = 2;
     const std::string original = scenarioFileBytes(*test::noisyScenario(events));
+    auto decoded = std::make_unique<Scenario>();
     for (std::size_t length = 0; length <= original.size(); ++length) {
+        const bool valid = length >= requiredBytes(events);
+        ASSERT_EQ(decodeScenario(std::string_view(original).substr(0, length), *decoded).valid,
+                  valid)
+            << length;
+        if (valid) {
+            ASSERT_EQ(decoded->eventsInUse, events) << length;
+        }
+    }
+}
+
+TEST_F(ScenarioFileTest, ATruncatedFileLoadsOrIsRefusedCleanly) {
+    const int events = 2;
+    const std::string original = scenarioFileBytes(*test::noisyScenario(events));
+    for (const std::size_t length : {requiredBytes(events) - 1, requiredBytes(events)}) {
         prompter.clear();
         const auto file = dir.write("cut.ret", original.substr(0, length));
         const bool valid = length >= requiredBytes(events);
