@@ -9,9 +9,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 
 namespace {
@@ -35,7 +33,8 @@ void startupToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
-        const std::filesystem::path plan = std::filesystem::path(dir.path().toStdString()) / "p.ret";
+        const std::filesystem::path plan =
+            std::filesystem::path(dir.path().toStdString()) / "p.ret";
         std::filesystem::copy_file(example, plan);
         state.ResumeTiming();
 
