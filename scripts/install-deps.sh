@@ -3,7 +3,7 @@
 # the graphs' tests draw text off screen).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-dev pkg-config
+packages=(cmake ninja-build g++ clang clang-format libclang-rt-dev pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
           qt6-base-dev libgl-dev fonts-dejavu-core)
 

@@ -9,7 +9,8 @@ jobs=$(nproc)
 # The window's tests draw off screen, with the C locale's number formats.
 export QT_QPA_PLATFORM=offscreen LC_ALL=C
 
-scripts/check-core-is-qt-free.sh
+scripts/check-layers.sh
+scripts/check-format.sh
 
 run_suite() {
     local dir=$1; shift
