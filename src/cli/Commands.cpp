@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandList.h"
+#include "Version.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -11,6 +12,7 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
     CLI::App app{"Azodiva: the planner's command-line tool"};
     app.name("azodiva-cli");
+    app.set_version_flag("--version", std::string("azodiva-cli ") + kVersion);
     app.require_subcommand(1);
     CommandContext context{out, err};
     addAllCommands(app, context);
@@ -19,8 +21,11 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         app.parse(reversed);
-    } catch (const CLI::CallForHelp& help) {
+    } catch (const CLI::CallForHelp&) {
         out << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion& version) {
+        out << version.what() << '\n';
         return 0;
     } catch (const CLI::ParseError& error) {
         err << error.what() << '\n' << "Run with --help for usage.\n";

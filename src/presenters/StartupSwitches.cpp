@@ -1,5 +1,7 @@
 #include "presenters/StartupSwitches.h"
 
+#include "Version.h"
+
 #include <algorithm>
 
 namespace azodiva {
@@ -32,6 +34,18 @@ StartupSwitches parseStartupSwitches(const std::vector<std::string>& arguments) 
             switches.scenarioFile = argument;
     }
     return switches;
+}
+
+std::string informationRequested(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--version")
+            return std::string("azodiva ") + kVersion + "\n";
+        if (argument == "--help" || argument == "-h")
+            return "Usage: azodiva [--workdir DIR] [LIGHTER] [DARKER] [SUMMARY] [SCENARIO.ret]\n"
+                   "The personal financial and retirement planner's window. SCENARIO.ret is "
+                   "opened at start;\nwithout it, the last plan is. See azodiva(1).\n";
+    }
+    return {};
 }
 
 BandingRgb lighterBanding(BandingRgb colour) {

@@ -23,6 +23,10 @@ struct StartupSwitches {
 /// argument, in upper case; the first other argument that is not an option names the scenario.
 StartupSwitches parseStartupSwitches(const std::vector<std::string>& arguments);
 
+/// The text that "--version" or "--help" asks for, when either is among the arguments; empty
+/// otherwise. The window's program prints it and stops before it needs a display.
+std::string informationRequested(const std::vector<std::string>& arguments);
+
 /// A list colour by its channels, 0 to 255 (the graphs' series colours are `Rgb`).
 struct BandingRgb {
     int red = 0;

@@ -1,5 +1,7 @@
 #include "ui/AboutDialog.h"
 
+#include "Version.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,7 +16,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
                                     "<p>Version %1</p>"
                                     "<p>A personal financial and retirement planner.</p>"
                                     "<p>Brightwater Software</p>")
-                                .arg(QStringLiteral(AZODIVA_VERSION)),
+                                .arg(QLatin1String(kVersion)),
                             this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

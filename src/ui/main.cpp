@@ -26,6 +26,12 @@ QString workingFolder(const azodiva::StartupSwitches& switches) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string information =
+        azodiva::informationRequested(std::vector<std::string>(argv + 1, argv + argc));
+    if (!information.empty()) {
+        std::fputs(information.c_str(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("azodiva");
     QApplication::setOrganizationName("Brightwater");

@@ -2,6 +2,7 @@
 
 #include "presenters/EventListRow.h"
 #include "presenters/StartupSwitches.h"
+#include "Version.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ TEST(ResultLineStyleTest, WarningLines) {
         {"Red flags at age(s):", true},
         {"  The withdrawal account Savings was depleted.", true},
         {"  The withdrawal account Savings was used.", false},
+        {"      Withdrawal account Checking depleted $21,314.78 withdrawn from other accounts!",
+         true},
         {"Transfer not transferred", true},
         {"Penalties Paid = $12.00", true},
         {"Living: $-40.00", true},
@@ -67,6 +70,12 @@ TEST(StartupSwitchesTest, SwitchesAnywhereAndTheScenarioFile) {
     EXPECT_EQ(switches.scenarioFile, "/plans/a.ret");
     // Switches are case-sensitive.
     EXPECT_FALSE(parseStartupSwitches({"darker"}).darkerSummaryText);
+}
+
+TEST(StartupSwitchesTest, VersionAndHelpAreAnsweredWithoutStarting) {
+    EXPECT_EQ(informationRequested({"a.ret", "--version"}), std::string("azodiva ") + kVersion + "\n");
+    EXPECT_TRUE(informationRequested({"--help"}).starts_with("Usage: azodiva "));
+    EXPECT_EQ(informationRequested({"a.ret", "LIGHTER"}), "");
 }
 
 TEST(StartupSwitchesTest, LighterBandingRaisesByAThirdOfTheHeadroom) {
