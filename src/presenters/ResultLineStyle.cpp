@@ -1,5 +1,6 @@
 #include "presenters/ResultLineStyle.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -28,6 +29,15 @@ bool contains(std::string_view line, std::string_view text) {
     return line.find(text) != std::string_view::npos;
 }
 
+/// Case-insensitive: the run's depletion lines begin "Withdrawal account", capitalised.
+bool containsIgnoringCase(std::string_view line, std::string_view text) {
+    const auto sameLetter = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    };
+    return !std::ranges::search(line, text, sameLetter).empty();
+}
+
 bool isDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
@@ -42,7 +52,7 @@ bool isWarningLine(std::string_view line) {
     for (std::string_view text : kWarningTexts)
         if (contains(line, text))
             return true;
-    if (contains(line, "withdrawal account") && contains(line, "depleted"))
+    if (containsIgnoringCase(line, "withdrawal account") && containsIgnoringCase(line, "depleted"))
         return true;
     const bool indentedOrRule = !line.empty() && (line.front() == ' ' || line.front() == '-');
     return !indentedOrRule && contains(line, "$-");

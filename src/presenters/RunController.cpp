@@ -38,21 +38,27 @@ RunOutputs RunController::screenOutputs() const {
     return outputs;
 }
 
-bool RunController::runScreen() {
-    const bool completed = runOnce(RunMode::Screen, m_switches, screenOutputs()) == 1;
+bool RunController::runOnScreen(const RunSwitches& switches) {
+    m_onScreen = ScreenRunStart{switches, m_random};
+    const bool completed = runOnce(RunMode::Screen, switches, screenOutputs()) == 1;
     if (completed)
         m_document.scenario.resultsStale = false;
     return completed;
+}
+
+RunController::ScreenRunStart RunController::screenRunStart() const {
+    return m_onScreen ? *m_onScreen : ScreenRunStart{m_switches, m_random};
+}
+
+bool RunController::runScreen() {
+    return runOnScreen(m_switches);
 }
 
 bool RunController::runWith(RunSwitches switches) {
     RunSwitches header = switches;
     header.eventsOnly = true;
     runOnce(RunMode::Print, header, {});
-    const bool completed = runOnce(RunMode::Screen, switches, screenOutputs()) == 1;
-    if (completed)
-        m_document.scenario.resultsStale = false;
-    return completed;
+    return runOnScreen(switches);
 }
 
 bool RunController::runAgain() {
@@ -73,12 +79,20 @@ bool RunController::runWithRandomGroupRates() {
 }
 
 bool RunController::saveResults() {
-    RunSwitches save = m_switches;
+    const ScreenRunStart onScreen = screenRunStart();
+    const RandomGenerator afterScreenRun = m_random;
+    RunSwitches save = onScreen.switches;
     save.noSectionMarker = true;
+    m_random = onScreen.random;
     const bool saved = runOnce(RunMode::Save, save, {}) == 1;
-    RunSwitches header = m_switches;
+    RunSwitches header = onScreen.switches;
     header.eventsOnly = true;
     runOnce(RunMode::Print, header, {});
+    // Both runs began by emptying the run's tables: the screen run made again, without touching
+    // the list, fills them as they were.
+    m_random = onScreen.random;
+    runOnce(RunMode::Screen, onScreen.switches, {});
+    m_random = afterScreenRun;
     return saved;
 }
 
@@ -90,10 +104,13 @@ SimulationRun& RunController::screenRun() {
 }
 
 bool RunController::exportResults(ExportMode mode) {
+    const ScreenRunStart start{m_switches, m_random};
     const bool completed = azodiva::exportResults(mode, m_document.scenario, screenRun(),
                                                   m_services.fileChooser, m_services.prompter) == 1;
-    if (completed)
+    if (completed) {
+        m_onScreen = start;
         m_document.scenario.resultsStale = false;
+    }
     return completed;
 }
 

@@ -8,6 +8,7 @@
 #include "reports/ResultsExport.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace azodiva {
@@ -32,7 +33,9 @@ public:
     /// One screen run with each account's, or each group's, random rates.
     bool runWithRandomAccountRates();
     bool runWithRandomGroupRates();
-    /// "Save": the results text to a file the user chooses, then the print copy's header.
+    /// "Save": the results text on screen to a file the user chooses (the same switches and, after
+    /// a random run, the same draws), then the print copy's header. The tables the Summary and
+    /// the graphs draw are left as the screen run made them, saved or cancelled.
     bool saveResults();
     /// The results export: asks for the file, writes its heading and a screen run's yearly
     /// account values. True when the run completed.
@@ -48,12 +51,22 @@ private:
     int runOnce(RunMode mode, const RunSwitches& switches, const RunOutputs& outputs);
     RunOutputs screenOutputs() const;
     bool runWith(RunSwitches switches);
+    /// A screen run, remembered so that "Save" can write it again.
+    bool runOnScreen(const RunSwitches& switches);
+
+    /// How the run on screen started: its switches and the generator before its first draw.
+    struct ScreenRunStart {
+        RunSwitches switches;
+        RandomGenerator random;
+    };
+    ScreenRunStart screenRunStart() const;
 
     ScenarioDocument& m_document;
     PlannerServices m_services;
     WorkingDirectory m_workDir;
     RandomGenerator m_random;
     RunSwitches m_switches;
+    std::optional<ScreenRunStart> m_onScreen;
     ResultList* m_resultsList = nullptr;
     // Rebuilt when the plan's file name changes: the plot file names it.
     std::unique_ptr<SimulationRun> m_run;

@@ -22,18 +22,24 @@ GraphPainter::GraphPainter(QPainter& painter, const GraphSource& source, const Q
 
 namespace {
 
+QRect legendAt(const PaintContext& context, const YearGraphPainter& graph, const QRect& pane,
+               const std::vector<LegendEntry>& legend, bool left) {
+    return left ? legendBox(context, pane, legend,
+                            graph.area().frame.left + 2 * context.charWidth())
+                : legendBox(context, pane, legend);
+}
+
 // At the top right, unless the values stand taller there than at the top left: the legend
-// then moves left, so that it hides less of them.
-QRect placeLegend(const PaintContext& context, const YearGraphPainter& graph, const QRect& pane,
-                  const std::vector<LegendEntry>& legend) {
-    const QRect right = legendBox(context, pane, legend);
+// then moves left, so that it hides less of them. True for the left.
+bool legendGoesLeft(const PaintContext& context, const YearGraphPainter& graph, const QRect& pane,
+                    const std::vector<LegendEntry>& legend) {
+    const QRect right = legendAt(context, graph, pane, legend, false);
     const int hiddenRight = right.bottom() - graph.highestPoint(right.left(), right.right());
     if (hiddenRight <= 0)
-        return right;
-    const QRect left =
-        legendBox(context, pane, legend, graph.area().frame.left + 2 * context.charWidth());
+        return false;
+    const QRect left = legendAt(context, graph, pane, legend, true);
     const int hiddenLeft = left.bottom() - graph.highestPoint(left.left(), left.right());
-    return hiddenLeft < hiddenRight ? left : right;
+    return hiddenLeft < hiddenRight;
 }
 
 } // namespace
@@ -80,7 +86,10 @@ void GraphPainter::paintYearGraph(const PaintContext& context, PaneView& view, c
     state.axis = graph.area().axis;
     graph.paintAxes();
     const std::vector<LegendEntry> legend = graph.legend();
-    const QRect legendPlace = placeLegend(context, graph, pane, legend);
+    // The full view chooses the legend's side; a zoomed view keeps it, so that it does not jump.
+    if (!state.zoomed || !view.legendOnLeft)
+        view.legendOnLeft = legendGoesLeft(context, graph, pane, legend);
+    const QRect legendPlace = legendAt(context, graph, pane, legend, *view.legendOnLeft);
     if (view.legend == LegendPlacement::Under)
         drawLegend(context, legendPlace, legend);
     graph.paintData();

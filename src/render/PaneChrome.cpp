@@ -47,6 +47,9 @@ QRect legendBox(const PaintContext& context, const QRect& pane,
     int widest = 0;
     for (const LegendEntry& entry : entries)
         widest = std::max(widest, metrics.horizontalAdvance(entry.name));
+    // A long name is elided rather than let the legend cover the graph; the hover box shows
+    // it whole.
+    widest = std::min(widest, std::max(pane.width() / 4, 12 * w));
     const int x = left ? *left : pane.right() + 1 - (widest + w * 3 / 2) - w - 15;
     const int count = static_cast<int>(entries.size());
     return QRect(QPoint(x - w / 2, pane.top() + L / 2),
@@ -62,6 +65,7 @@ void drawLegend(const PaintContext& context, const QRect& box,
     const int w = context.charWidth();
     const int x = box.left() + w / 2;
     const int top = box.top() - L / 2;
+    const int nameWidth = box.right() - w / 2 - (x + 2 * w);
     drawFramedBox(painter, box, context.printing() ? QColor(Qt::white) : kButtonFace);
     painter.save();
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
@@ -70,7 +74,8 @@ void drawLegend(const PaintContext& context, const QRect& box,
         painter.setPen(Qt::black);
         painter.setBrush(entry.colour);
         painter.drawRect(x, row + 1, w * 3 / 2, L - 2);
-        drawTextAt(painter, x + 2 * w, row, entry.name);
+        drawTextAt(painter, x + 2 * w, row,
+                   painter.fontMetrics().elidedText(entry.name, Qt::ElideRight, nameWidth + 1));
     }
     painter.restore();
 }

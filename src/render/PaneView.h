@@ -2,6 +2,8 @@
 
 #include "graphs/GraphState.h"
 
+#include <optional>
+
 namespace azodiva {
 
 enum class LegendPlacement { Under, OnTop, Hidden };
@@ -17,6 +19,8 @@ struct PaneView {
     /// Whether the legend is drawn after the data (on top, where bars never hide it), before
     /// it, or not at all.
     LegendPlacement legend = LegendPlacement::OnTop;
+    /// The side the full view gave the legend (true: left), kept while zoomed in.
+    std::optional<bool> legendOnLeft;
     /// The overview quadrant last pointed at, whose figures the text summary shows.
     GraphKind pointedKind = GraphKind::NetWorth;
     /// The selected year is marked on the year graphs once the user chose one.

@@ -1,5 +1,7 @@
 #include "ui/AccountsFolder.h"
 
+#include "presenters/ColumnWidths.h"
+
 #include "presenters/AccountTableText.h"
 #include "presenters/HelpTopics.h"
 #include "ui/AccountTableModel.h"
@@ -119,16 +121,18 @@ int AccountsFolder::contentWidth(int column) const {
 }
 
 void AccountsFolder::sizeColumns() {
-    const int width = m_table->viewport()->width();
     QHeaderView* header = m_table->header();
+    // Shares of the width, never narrower than the heading or a value: an amount is never cut.
+    // What does not fit scrolls sideways.
+    std::vector<int> minimum;
+    std::vector<int> weights;
     for (int column = 0; column < kAccountColumns; ++column) {
-        const AccountColumn& info = accountColumn(column);
-        // A share of the width, but never narrower than the heading or a value: an amount is
-        // never cut. What does not fit scrolls sideways.
-        const int fitted = std::max(header->sectionSizeHint(column), contentWidth(column));
-        const int share = info.width540 * width / 540;
-        header->resizeSection(column, std::max(share, fitted));
+        minimum.push_back(std::max(header->sectionSizeHint(column), contentWidth(column)));
+        weights.push_back(accountColumn(column).width540);
     }
+    const std::vector<int> widths = fitColumns(minimum, weights, m_table->viewport()->width());
+    for (int column = 0; column < kAccountColumns; ++column)
+        header->resizeSection(column, widths[static_cast<std::size_t>(column)]);
 }
 
 } // namespace azodiva

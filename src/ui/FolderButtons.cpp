@@ -18,4 +18,9 @@ QPushButton* FolderButtons::add(const QString& text) {
     return button;
 }
 
+void FolderButtons::addWidget(QWidget* widget) {
+    widget->setParent(this);
+    m_layout->insertWidget(m_layout->count() - 1, widget);
+}
+
 } // namespace azodiva

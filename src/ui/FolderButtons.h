@@ -15,6 +15,8 @@ public:
 
     /// Appends a button and returns it.
     QPushButton* add(const QString& text);
+    /// Appends another control, kept in the row beside the buttons.
+    void addWidget(QWidget* widget);
 
 private:
     QHBoxLayout* m_layout;

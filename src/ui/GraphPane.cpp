@@ -32,6 +32,15 @@ void GraphPane::paintEvent(QPaintEvent*) {
     emit aboutToPaint();
     const GraphSource source = m_source.graphSource();
     QPainter painter(this);
+    if (!hasGraph(source)) {
+        // Nothing to draw yet: say so rather than show an empty page.
+        painter.fillRect(rect(), Qt::white);
+        painter.setPen(Qt::darkGray);
+        painter.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
+                         kNoResultsText);
+        m_interaction->setLayout({});
+        return;
+    }
     GraphPainter graph(painter, source, font(), PaintTarget::Screen);
     m_interaction->setLayout(graph.paint(rect(), m_view));
     if (m_pointer)

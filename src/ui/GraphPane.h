@@ -29,6 +29,11 @@ public:
     GraphPane(PaneView& view, const GraphSourceProvider& source, QWidget* parent);
     ~GraphPane() override;
 
+    /// What the pane says while there are no results to draw.
+    static constexpr const char* kNoResultsText =
+        "There are no results to draw yet.\n\nOpen a plan, or start a new one from the File menu "
+        "and give it an account: the planner runs it and draws its graphs here.";
+
     /// The menu of the right button: chart styles, the pie, all years, the legend. Its
     /// actions act on the pane; the caller shows it and deletes it.
     QMenu* contextMenu();

@@ -1,6 +1,8 @@
 #include "ui/MainWindow.h"
 
 #include "model/SettingsFile.h"
+#include "presenters/CommandId.h"
+#include "presenters/ExamplePlan.h"
 #include "presenters/FolderModel.h"
 #include "presenters/PlannerSession.h"
 #include "ui/AccountsFolder.h"
@@ -13,9 +15,13 @@
 #include "ui/ScenarioFolder.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
 #include <QRect>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,6 +50,9 @@ MainWindow::MainWindow(PlannerSession& session, PlannerServices services,
     buildAccelerators();
     buildFolders();
     m_help = new HelpWindow(this);
+    m_documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    m_switchNote = new QLabel(this);
+    statusBar()->addPermanentWidget(m_switchNote);
 }
 
 MainWindow::~MainWindow() {
@@ -70,6 +79,9 @@ void MainWindow::buildFolders() {
                             static_cast<QWidget*>(m_accounts), static_cast<QWidget*>(m_scenario),
                             static_cast<QWidget*>(m_results)})
         m_stack->addWidget(folder);
+    connect(m_logo, &LogoFolder::newPlanRequested, this, [this] { dispatchCommand(CmdNew); });
+    connect(m_logo, &LogoFolder::openPlanRequested, this, [this] { dispatchCommand(CmdOpen); });
+    connect(m_logo, &LogoFolder::examplePlanRequested, this, &MainWindow::openExamplePlan);
     connect(m_accounts, &AccountsFolder::helpRequested, this, &MainWindow::showHelp);
     connect(m_scenario, &ScenarioFolder::helpRequested, this, &MainWindow::showHelp);
     connect(m_results, &ResultsFolder::helpRequested, this, &MainWindow::showHelp);
@@ -153,13 +165,40 @@ void MainWindow::showHelp(int context) {
     m_help->showTopic(context);
 }
 
+void MainWindow::openExamplePlan() {
+    QFile example(":/examples/example.ret");
+    const QByteArray bytes = example.open(QIODevice::ReadOnly) ? example.readAll() : QByteArray();
+    const std::optional<std::filesystem::path> copy =
+        copyExamplePlan(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                        m_documentsFolder.toStdString());
+    if (!copy) {
+        m_services.prompter.error(
+            "Cannot copy the example plan into " + m_documentsFolder.toStdString(), "FILE ERROR");
+        return;
+    }
+    m_session.openScenario(copy->string());
+    refresh();
+}
+
 void MainWindow::refresh() {
     setWindowTitle(QString::fromStdString(m_session.document().caption));
+    m_logo->showStart(!m_session.enabling().scenarioOpen());
     updateEnabling();
     updateRecentFilesMenu();
     updateBudgetMenu();
     rebuildTabs();
     showCurrentFolder();
+    updateSwitchNote();
+}
+
+void MainWindow::updateSwitchNote() {
+    // Shift+F11 and Shift+F12 have no menu item: the status bar shows what they switched on.
+    QStringList on;
+    if (m_session.runs().switches().summaryInResults)
+        on << "Summary in results (Shift+F11)";
+    if (m_session.darkerSummaryText())
+        on << "Darker summary text (Shift+F12)";
+    m_switchNote->setText(on.join("   "));
 }
 
 void MainWindow::rebuildTabs() {

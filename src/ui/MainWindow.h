@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QStackedWidget;
 class QTabBar;
@@ -54,6 +55,10 @@ public:
     void refresh();
 
     void showHelp(int context);
+    /// Copies the bundled example plan into the documents folder and opens the copy.
+    void openExamplePlan();
+    /// Where "Open the example plan" puts its copy: the user's documents folder.
+    void setDocumentsFolder(const QString& folder) { m_documentsFolder = folder; }
 
     QTabBar* tabs() const { return m_tabs; }
     /// The menu item and the toolbar button of a command; null when there is none.
@@ -88,6 +93,7 @@ private:
     void showCurrentFolder();
     void showGraphFolder(int index);
     void rememberPlacement();
+    void updateSwitchNote();
 
     PlannerSession& m_session;
     PlannerServices m_services;
@@ -108,6 +114,8 @@ private:
     ResultsFolder* m_results = nullptr;
     ResultsListModel* m_resultsModel = nullptr;
     HelpWindow* m_help = nullptr;
+    QLabel* m_switchNote = nullptr;
+    QString m_documentsFolder;
     QList<QPointer<QWidget>> m_dialogs;
 };
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTabBar>
 #include <QToolBar>
 #include <array>
 #include <functional>
@@ -135,6 +136,24 @@ void MainWindow::buildAccelerators() {
         connect(shortcut, &QShortcut::activated, this, [this, command] {
             if (m_session.enabling().isEnabled(command))
                 dispatchCommand(command);
+        });
+    }
+    // The folder keys of every tabbed desktop program.
+    const struct {
+        QKeySequence keys;
+        int step;
+    } folderKeys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                      {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+                      {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto& folderKey : folderKeys) {
+        auto* shortcut = new QShortcut(folderKey.keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int step = folderKey.step;
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            const int count = m_tabs->count();
+            selectFolder((m_session.currentFolder() + step + count) % count);
         });
     }
 }

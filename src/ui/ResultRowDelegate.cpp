@@ -7,12 +7,6 @@
 
 namespace azodiva {
 
-namespace {
-
-constexpr int kPadding = 4;
-
-} // namespace
-
 ResultRowDelegate::ResultRowDelegate(const QHeaderView& header, const ListColours& colours,
                                      QObject* parent)
     : QStyledItemDelegate(parent), m_header(header), m_colours(colours) {}

@@ -14,6 +14,9 @@ namespace azodiva {
 class ResultRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    /// Space between a cell's edge and its text.
+    static constexpr int kPadding = 4;
+
     ResultRowDelegate(const QHeaderView& header, const ListColours& colours, QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -2,6 +2,7 @@
 
 #include "calculators/FieldValidation.h"
 #include "engine/SimulationState.h"
+#include "presenters/ColumnWidths.h"
 #include "presenters/HelpTopics.h"
 #include "presenters/PlannerSession.h"
 #include "presenters/ResultLineStyle.h"
@@ -46,13 +47,17 @@ ResultsFolder::ResultsFolder(PlannerSession& session, ResultsListModel& model,
             qOverload<>(&QWidget::update));
     connect(m_list->horizontalScrollBar(), &QScrollBar::valueChanged, m_header,
             &QHeaderView::setOffset);
-    connect(&m_model, &ResultsListModel::runEnded, this, &ResultsFolder::position);
+    connect(&m_model, &ResultsListModel::runEnded, this, [this] {
+        measureColumns();
+        sizeColumns();
+        position();
+    });
     connect(m_list, &QListView::doubleClicked, this, &ResultsFolder::rowDoubleClicked);
     connect(m_list->verticalScrollBar(), &QScrollBar::actionTriggered, this,
             &ResultsFolder::keepScrolledAge);
 
-    m_ageField->setMaximumWidth(60);
     m_ageField->setMaxLength(9);
+    m_ageField->setAccessibleName("Age");
     const RunSwitches& switches = m_session.runs().switches();
     m_detailed->setChecked(switches.detailedResults);
     m_accounts->setChecked(switches.showAccounts);
@@ -76,11 +81,13 @@ ResultsFolder::ResultsFolder(PlannerSession& session, ResultsListModel& model,
     });
     connect(moves->add("Go To"), &QPushButton::clicked, this, &ResultsFolder::goTo);
     connect(m_ageField, &QLineEdit::returnPressed, this, &ResultsFolder::goTo);
+    // The age goes with "Go To", whatever the width.
+    auto* ageLabel = new QLabel("Age:", this);
+    ageLabel->setBuddy(m_ageField);
+    moves->addWidget(ageLabel);
+    moves->addWidget(m_ageField);
     auto* moveRow = new QHBoxLayout;
-    moveRow->addWidget(moves);
-    moveRow->addWidget(new QLabel("Age:", this));
-    moveRow->addWidget(m_ageField);
-    moveRow->addStretch();
+    moveRow->addWidget(moves, 1);
     moveRow->addWidget(m_detailed);
     moveRow->addWidget(m_accounts);
 
@@ -108,6 +115,7 @@ ResultsFolder::ResultsFolder(PlannerSession& session, ResultsListModel& model,
     layout->addLayout(moveRow);
     layout->addWidget(runs);
     layout->addWidget(others);
+    measureColumns();
 }
 
 void ResultsFolder::showResults() {
@@ -183,19 +191,40 @@ void ResultsFolder::resizeEvent(QResizeEvent* event) {
     sizeColumns();
 }
 
+void ResultsFolder::measureColumns() {
+    const QFontMetrics metrics = m_list->fontMetrics();
+    // Room for the cell's padding on both sides and the separator.
+    const int margins = 2 * ResultRowDelegate::kPadding + 2;
+    for (int column = 0; column < kResultColumns; ++column)
+        m_columnMinimum[column] =
+            metrics.horizontalAdvance(QString::fromUtf8(resultColumns()[column].header)) + margins;
+    m_columnMinimum[0] = std::max(m_columnMinimum[0], metrics.horizontalAdvance("120.0") + margins);
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const std::string_view line = m_model.rowText(row);
+        if (!isYearLine(line))
+            continue;
+        const std::vector<std::string> fields = splitYearLine(line);
+        for (std::size_t column = 0; column < fields.size(); ++column)
+            m_columnMinimum[column] = std::max(
+                m_columnMinimum[column],
+                metrics.horizontalAdvance(QString::fromStdString(fields[column]).trimmed()) +
+                    margins);
+    }
+}
+
 void ResultsFolder::sizeColumns() {
     // The header spans the list's rows, not its scroll bar.
     const int width = m_list->viewport()->width();
     m_header->setFixedSize(width, m_header->sizeHint().height());
-    // Each column takes its share of the width, but never less than its widest value needs:
-    // a money column is never cut. Columns that do not fit scroll sideways with the header.
-    const QFontMetrics metrics = m_list->fontMetrics();
-    const int age = metrics.horizontalAdvance("120.0") + 10;
-    const int money = metrics.horizontalAdvance("$-99,999,999.99") + 10;
-    for (int column = 0; column < kResultColumns; ++column) {
-        const int share = resultColumns()[column].width534 * width / 534;
-        m_header->resizeSection(column, std::max(share, column == 0 ? age : money));
-    }
+    // Shares of the width, but no value is cut: columns that do not fit scroll sideways with
+    // the header.
+    std::vector<int> weights;
+    for (const ResultColumn& column : resultColumns())
+        weights.push_back(column.width534);
+    const std::vector<int> widths = fitColumns(
+        std::vector<int>(m_columnMinimum.begin(), m_columnMinimum.end()), weights, width);
+    for (int column = 0; column < kResultColumns; ++column)
+        m_header->resizeSection(column, widths[static_cast<std::size_t>(column)]);
     m_list->doItemsLayout();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "presenters/ResultLineStyle.h"
 #include "ui/ListColours.h"
 
 #include <QWidget>
+#include <array>
 
 class QCheckBox;
 class QHeaderView;
@@ -48,6 +50,8 @@ private:
     void position();
     void rowDoubleClicked(const QModelIndex& index);
     void keepScrolledAge();
+    /// The narrowest each column may be: its heading, and the widest value of the results.
+    void measureColumns();
     void sizeColumns();
 
     PlannerSession& m_session;
@@ -60,6 +64,7 @@ private:
     QCheckBox* m_accounts;
     ViewState m_viewState = ViewState::Bottom;
     int m_keptAge = 0;
+    std::array<int, kResultColumns> m_columnMinimum{};
 };
 
 } // namespace azodiva

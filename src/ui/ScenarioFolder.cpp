@@ -4,6 +4,7 @@
 #include "ui/EventListModel.h"
 #include "ui/FolderButtons.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeView>
@@ -47,8 +48,13 @@ void ScenarioFolder::resizeEvent(QResizeEvent* event) {
 }
 
 void ScenarioFolder::sizeColumns() {
+    // Measured from the font rather than the rows, which a folder not yet shown has not laid
+    // out: the widest age, "120.0", with the cell's margins.
+    const QFontMetrics metrics = m_list->fontMetrics();
+    const int widestAge = metrics.horizontalAdvance(QStringLiteral("120.0")) +
+                          2 * metrics.averageCharWidth();
+    const int fitted = std::max(m_list->header()->sectionSizeHint(0), widestAge);
     const int width = m_list->viewport()->width();
-    const int fitted = m_list->header()->sectionSizeHint(0);
     m_list->header()->resizeSection(0, std::max(30 * width / 570, fitted));
 }
 

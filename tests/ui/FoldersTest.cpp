@@ -1,8 +1,11 @@
 #include "WindowFixture.h"
 #include "presenters/CommandId.h"
 #include "presenters/FolderModel.h"
+#include "presenters/ResultLineStyle.h"
 #include "ui/AccountsFolder.h"
+#include "render/GraphInteraction.h"
 #include "ui/GraphFolder.h"
+#include "ui/GraphPane.h"
 #include "ui/LogoFolder.h"
 #include "ui/ResultsFolder.h"
 #include "ui/ScenarioFolder.h"
@@ -117,6 +120,40 @@ TEST_F(FoldersTest, SaveWritesTheResultsToTheChosenFile) {
     EXPECT_EQ(resultRows(), rows);
 }
 
+TEST_F(FoldersTest, GraphsStillDrawTheRunAfterASavedOrCancelledSave) {
+    for (const std::filesystem::path& answer : {dir.file("results.sch"), std::filesystem::path()}) {
+        window->selectFolder(ResultsTab);
+        chooser.script(answer);
+        click(results(), "Save");
+        for (int tab : {NetWorthTab, SummaryTab}) {
+            window->selectFolder(tab);
+            GraphPane& pane = *window->graphFolder()->pane();
+            pane.grab();
+            const PaneLayout& layout = pane.interaction().layout();
+            ASSERT_FALSE(layout.plots.empty()) << tab;
+            EXPECT_EQ(layout.plots[0].frame.years, 51) << tab;
+        }
+    }
+}
+
+TEST_F(FoldersTest, SaveAfterARandomRunWritesTheResultsOnScreen) {
+    window->selectFolder(ResultsTab);
+    click(results(), "Run with random group rates");
+    // The year lines carry the drawn rates' effects: the file's must be the list's.
+    QStringList shown;
+    for (int row = 0; row < resultRows(); ++row)
+        if (isYearLine(resultText(row).toStdString()))
+            shown << resultText(row);
+    ASSERT_EQ(shown.size(), 51);
+    chooser.script(dir.file("random.sch"));
+    click(results(), "Save");
+    QStringList saved;
+    for (const QString& line : QString::fromStdString(dir.read("random.sch")).split('\n'))
+        if (isYearLine(line.toStdString()))
+            saved << line;
+    EXPECT_EQ(saved, shown);
+}
+
 TEST_F(FoldersTest, RandomRatesRunOnce) {
     window->selectFolder(ResultsTab);
     click(results(), "Run with random account rates");
@@ -161,19 +198,26 @@ TEST_F(FoldersTest, ScreenshotsOfEveryFolder) {
     // The logo first, as the planner starts; then every tab of the example plan.
     ASSERT_EQ(window->currentFolderWidget(), static_cast<QWidget*>(window->logoFolder()));
     ASSERT_TRUE(window->grab().save(folder + "/00-logo.png"));
-    // The Summary last: it replaces the logo once another folder was shown.
-    const int tabs = window->tabs()->count();
-    for (int i = 1; i <= tabs; ++i) {
-        const int tab = i % tabs;
-        window->selectFolder(tab);
+    // The smallest window and a large one; the Summary last: it replaces the logo once another
+    // folder was shown.
+    for (const QSize size : {QSize(600, 500), QSize(1600, 1000)}) {
+        window->resize(size);
         settle();
-        const QString name = QString("%1/%2-%3.png")
-                                 .arg(folder)
-                                 .arg(i, 2, 10, QChar('0'))
-                                 .arg(window->tabs()->tabText(tab).replace('/', '-'));
-        const QPixmap shot = window->grab();
-        EXPECT_FALSE(shot.isNull());
-        EXPECT_TRUE(shot.save(name)) << name.toStdString();
+        const int tabs = window->tabs()->count();
+        for (int i = 1; i <= tabs; ++i) {
+            const int tab = i % tabs;
+            window->selectFolder(tab);
+            settle();
+            const QString name = QString("%1/%2x%3-%4-%5.png")
+                                     .arg(folder)
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(i, 2, 10, QChar('0'))
+                                     .arg(window->tabs()->tabText(tab).replace('/', '-'));
+            const QPixmap shot = window->grab();
+            EXPECT_EQ(shot.deviceIndependentSize().toSize(), size);
+            EXPECT_TRUE(shot.save(name)) << name.toStdString();
+        }
     }
 }
 

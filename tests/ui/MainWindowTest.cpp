@@ -1,7 +1,10 @@
 #include "WindowFixture.h"
 #include "presenters/CommandId.h"
 #include "presenters/FolderModel.h"
+#include "render/GraphInteraction.h"
 #include "ui/AccountsFolder.h"
+#include "ui/GraphFolder.h"
+#include "ui/GraphPane.h"
 #include "ui/HelpWindow.h"
 #include "ui/LogoFolder.h"
 #include "ui/ResultsFolder.h"
@@ -10,9 +13,13 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QImage>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -60,6 +67,41 @@ TEST_F(MainWindowTest, StartingWithoutSettingsGraysTheScenarioCommands) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("ridazav.dat")));
 }
 
+TEST_F(MainWindowTest, WithoutAPlanTheLogoFolderOffersTheExamplePlan) {
+    start();
+    window->show();
+    settle();
+    auto* example = window->logoFolder()->findChild<QPushButton*>("Open the example plan");
+    ASSERT_NE(example, nullptr);
+    EXPECT_TRUE(example->isVisible());
+    EXPECT_NE(window->logoFolder()->findChild<QPushButton*>("New"), nullptr);
+    EXPECT_NE(window->logoFolder()->findChild<QPushButton*>("Open"), nullptr);
+    window->setDocumentsFolder(QString::fromStdString(dir.file("Documents").string()));
+    example->click();
+    const std::string copy = dir.file("Documents/example.ret").string();
+    EXPECT_EQ(window->windowTitle(), QString::fromStdString("Dizuvovid Azodiva -- Pro - " + copy));
+    exampleCopy("original.ret");
+    EXPECT_EQ(dir.read("Documents/example.ret"), dir.read("original.ret"));
+    EXPECT_TRUE(prompter.messages().empty());
+    window->selectFolder(SummaryTab);
+    EXPECT_FALSE(example->isVisible());
+}
+
+TEST_F(MainWindowTest, AGraphFolderWithoutResultsSaysSo) {
+    start();
+    window->show();
+    window->selectFolder(NetWorthTab);
+    settle();
+    GraphPane& pane = *window->graphFolder()->pane();
+    const QImage picture = pane.grab().toImage();
+    EXPECT_TRUE(pane.interaction().layout().plots.empty());
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ink += qGray(picture.pixel(x, y)) < 160 ? 1 : 0;
+    EXPECT_GT(ink, 50) << "the pane says that there are no results yet";
+}
+
 TEST_F(MainWindowTest, OpeningTheExamplePlanShowsItsEventsAndResults) {
     start();
     const std::string plan = exampleCopy();
@@ -80,6 +122,20 @@ TEST_F(MainWindowTest, OpeningTheExamplePlanShowsItsEventsAndResults) {
     // The example has seven accounts: one account graph tab.
     EXPECT_EQ(window->tabs()->count(), 10);
     EXPECT_EQ(window->tabs()->tabText(FirstAccountGraphTab), "Accounts 1-7");
+}
+
+TEST_F(MainWindowTest, TheScenarioAgeColumnFitsItsAgesOnFirstPaint) {
+    // A plan named on the command line opens in the Scenario folder of a new window.
+    start(exampleCopy());
+    window->show();
+    settle();
+    ASSERT_EQ(window->currentFolderWidget(), window->scenarioFolder());
+    QTreeView* list = window->scenarioFolder()->list();
+    window->grab();
+    // The item view's sizeHintForColumn is the public one.
+    EXPECT_GE(list->header()->sectionSize(0),
+              static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(0));
+    EXPECT_GE(list->header()->sectionSize(0), list->fontMetrics().horizontalAdvance("120.0"));
 }
 
 TEST_F(MainWindowTest, OpeningARecentFileListsThePlanItReplaces) {
@@ -187,6 +243,17 @@ TEST_F(MainWindowTest, HelpOpensAtTheTopicOfItsContext) {
     EXPECT_EQ(window->helpWindow()->currentPage(), "contents.html");
 }
 
+TEST_F(MainWindowTest, EveryQuickTipHasAPageOfItsOwn) {
+    start();
+    for (int command = CmdQuickTipFirst; command <= CmdQuickTipLast; ++command) {
+        window->dispatchCommand(command);
+        EXPECT_NE(window->helpWindow()->currentPage(), "missing.html") << command;
+        EXPECT_FALSE(window->helpWindow()->findChild<QTextBrowser*>()->toPlainText().contains(
+            "No help for this topic yet"))
+            << command;
+    }
+}
+
 TEST_F(MainWindowTest, TheDesktopCalculatorIsLookedForAndItsAbsenceReported) {
     start();
     launcher.answerWith(LaunchResult::NotInstalled);
@@ -243,6 +310,49 @@ TEST_F(MainWindowTest, AcceleratorsIssueTheirCommandsUnlessGrayed) {
     EXPECT_EQ(chooser.requests().size(), 1u);
     QTest::keyClick(window.get(), Qt::Key_F5, Qt::ShiftModifier);
     EXPECT_EQ(window->helpWindow()->currentPage(), "results.html");
+}
+
+TEST_F(MainWindowTest, CtrlTabAndCtrlPageKeysMoveBetweenFolders) {
+    start(exampleCopy());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(window->tabs()->currentIndex(), ScenarioTab);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int folder;
+    } presses[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, ScenarioTab + 1},
+        {Qt::Key_PageUp, Qt::ControlModifier, ScenarioTab},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, ScenarioTab - 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, ScenarioTab},
+    };
+    for (const auto& press : presses) {
+        QTest::keyClick(window.get(), press.key, press.modifiers);
+        EXPECT_EQ(window->tabs()->currentIndex(), press.folder) << press.key;
+    }
+    // From the first folder back to the last.
+    window->selectFolder(0);
+    QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(window->tabs()->currentIndex(), window->tabs()->count() - 1);
+}
+
+TEST_F(MainWindowTest, TheStatusBarShowsTheSwitchesWithoutMenuItems) {
+    start();
+    const auto note = [&] {
+        QString text;
+        for (const QLabel* label : window->statusBar()->findChildren<QLabel*>())
+            text += label->text();
+        return text;
+    };
+    EXPECT_EQ(note(), "");
+    window->dispatchCommand(CmdToggleSummaryInResults);
+    EXPECT_TRUE(note().contains("Summary in results (Shift+F11)"));
+    window->dispatchCommand(CmdToggleDarkerSummary);
+    EXPECT_TRUE(note().contains("Darker summary text (Shift+F12)"));
+    window->dispatchCommand(CmdToggleSummaryInResults);
+    EXPECT_FALSE(note().contains("Summary in results"));
 }
 
 TEST_F(MainWindowTest, TheLighterSwitchLightensTheBanding) {

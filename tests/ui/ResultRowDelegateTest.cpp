@@ -72,6 +72,9 @@ protected:
 
 TEST_F(ResultRowDelegateTest, WarningLinesAreDrawnInTheWarningColour) {
     EXPECT_GT(reddishPixels(paintRow(" 67.0   Your net worth went negative.")), 10);
+    EXPECT_GT(reddishPixels(paintRow("      Withdrawal account Checking depleted $21,314.78 "
+                                     "withdrawn from other accounts!")),
+              10);
     EXPECT_EQ(reddishPixels(paintRow("Financial Events:")), 0);
 }
 
