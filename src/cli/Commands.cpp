@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
 
-#include "cli/CommandList.h"
 #include "Version.h"
+#include "cli/CommandList.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>

@@ -14,8 +14,8 @@ std::optional<std::filesystem::path> copyExamplePlan(std::string_view bytes,
     // Bounded, so that a folder that refuses every name cannot hold the window.
     for (int copy = 1; copy <= 1000; ++copy) {
         const std::filesystem::path path =
-            folder / (copy == 1 ? std::string("example.ret")
-                                : "example-" + std::to_string(copy) + ".ret");
+            folder /
+            (copy == 1 ? std::string("example.ret") : "example-" + std::to_string(copy) + ".ret");
         if (std::filesystem::exists(path, error) || error)
             continue;
         if (!replaceFile(path, bytes))

@@ -24,9 +24,9 @@ namespace {
 
 QRect legendAt(const PaintContext& context, const YearGraphPainter& graph, const QRect& pane,
                const std::vector<LegendEntry>& legend, bool left) {
-    return left ? legendBox(context, pane, legend,
-                            graph.area().frame.left + 2 * context.charWidth())
-                : legendBox(context, pane, legend);
+    return left
+               ? legendBox(context, pane, legend, graph.area().frame.left + 2 * context.charWidth())
+               : legendBox(context, pane, legend);
 }
 
 // At the top right, unless the values stand taller there than at the top left: the legend

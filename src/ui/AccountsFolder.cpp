@@ -1,8 +1,7 @@
 #include "ui/AccountsFolder.h"
 
-#include "presenters/ColumnWidths.h"
-
 #include "presenters/AccountTableText.h"
+#include "presenters/ColumnWidths.h"
 #include "presenters/HelpTopics.h"
 #include "ui/AccountTableModel.h"
 #include "ui/FolderButtons.h"

@@ -51,8 +51,8 @@ void ScenarioFolder::sizeColumns() {
     // Measured from the font rather than the rows, which a folder not yet shown has not laid
     // out: the widest age, "120.0", with the cell's margins.
     const QFontMetrics metrics = m_list->fontMetrics();
-    const int widestAge = metrics.horizontalAdvance(QStringLiteral("120.0")) +
-                          2 * metrics.averageCharWidth();
+    const int widestAge =
+        metrics.horizontalAdvance(QStringLiteral("120.0")) + 2 * metrics.averageCharWidth();
     const int fitted = std::max(m_list->header()->sectionSizeHint(0), widestAge);
     const int width = m_list->viewport()->width();
     m_list->header()->resizeSection(0, std::max(30 * width / 570, fitted));

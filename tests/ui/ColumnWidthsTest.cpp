@@ -26,7 +26,8 @@ TEST(ColumnWidthsTest, SharesByWeightAboveTheMinimums) {
     for (const auto& c : cases) {
         const std::vector<int> widths = fitColumns(c.minimum, c.weight, c.width);
         EXPECT_EQ(widths, c.expected) << c.width;
-        if (!c.minimum.empty() && std::accumulate(c.minimum.begin(), c.minimum.end(), 0) < c.width) {
+        if (!c.minimum.empty() &&
+            std::accumulate(c.minimum.begin(), c.minimum.end(), 0) < c.width) {
             EXPECT_EQ(std::accumulate(widths.begin(), widths.end(), 0), c.width);
         }
     }

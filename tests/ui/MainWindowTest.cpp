@@ -13,8 +13,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QImage>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>

@@ -1,8 +1,8 @@
 #include "presenters/ResultLineStyle.h"
 
+#include "Version.h"
 #include "presenters/EventListRow.h"
 #include "presenters/StartupSwitches.h"
-#include "Version.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,8 @@ TEST(StartupSwitchesTest, SwitchesAnywhereAndTheScenarioFile) {
 }
 
 TEST(StartupSwitchesTest, VersionAndHelpAreAnsweredWithoutStarting) {
-    EXPECT_EQ(informationRequested({"a.ret", "--version"}), std::string("azodiva ") + kVersion + "\n");
+    EXPECT_EQ(informationRequested({"a.ret", "--version"}),
+              std::string("azodiva ") + kVersion + "\n");
     EXPECT_TRUE(informationRequested({"--help"}).starts_with("Usage: azodiva "));
     EXPECT_EQ(informationRequested({"a.ret", "LIGHTER"}), "");
 }
