@@ -6,17 +6,18 @@ namespace azodiva {
 
 RunController::RunController(ScenarioDocument& document, PlannerServices services,
                              WorkingDirectory workDir)
-    : m_document(document), m_services(services), m_workDir(std::move(workDir)) {
+    : m_document(document), m_services(services), m_chooser(services.fileChooser),
+      m_workDir(std::move(workDir)) {
     m_random.seed(static_cast<std::uint32_t>(m_services.clock.secondsSinceEpoch()));
 }
 
 SimulationRun& RunController::run() {
     if (!m_run || m_runFileName != m_document.fileName) {
         m_runFileName = m_document.fileName;
-        m_run = std::make_unique<SimulationRun>(
-            m_document.scenario, m_random,
-            RunEnvironment{m_services.prompter, m_services.fileChooser, m_services.clock, m_workDir,
-                           m_runFileName});
+        m_run = std::make_unique<SimulationRun>(m_document.scenario, m_random,
+                                                RunEnvironment{m_services.prompter, m_chooser,
+                                                               m_services.clock, m_workDir,
+                                                               m_runFileName});
     }
     return *m_run;
 }
@@ -93,6 +94,8 @@ bool RunController::saveResults() {
     m_random = onScreen.random;
     runOnce(RunMode::Screen, onScreen.switches, {});
     m_random = afterScreenRun;
+    if (saved && m_chooser.lastChoice())
+        m_savedResultsFile = *m_chooser.lastChoice();
     return saved;
 }
 

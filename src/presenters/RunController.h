@@ -5,6 +5,7 @@
 #include "engine/SimulationRun.h"
 #include "model/ScenarioDocument.h"
 #include "presenters/PlannerServices.h"
+#include "presenters/RememberingFileChooser.h"
 #include "reports/ResultsExport.h"
 
 #include <memory>
@@ -37,6 +38,8 @@ public:
     /// a random run, the same draws), then the print copy's header. The tables the Summary and
     /// the graphs draw are left as the screen run made them, saved or cancelled.
     bool saveResults();
+    /// Where the last "Save" that succeeded wrote the results.
+    const std::filesystem::path& savedResultsFile() const { return m_savedResultsFile; }
     /// The results export: asks for the file, writes its heading and a screen run's yearly
     /// account values. True when the run completed.
     bool exportResults(ExportMode mode);
@@ -63,6 +66,8 @@ private:
 
     ScenarioDocument& m_document;
     PlannerServices m_services;
+    RememberingFileChooser m_chooser;
+    std::filesystem::path m_savedResultsFile;
     WorkingDirectory m_workDir;
     RandomGenerator m_random;
     RunSwitches m_switches;

@@ -86,19 +86,32 @@ int paintSummary(const PaintContext& context, const PaneView& view, const QRect&
 }
 
 /// Under the summary, when there is room below `top`: on screen the run's information lines,
-/// on paper the page's heading "Summary" above them.
+/// on paper the page's heading "Summary" above them. A small pane gets them in a smaller type
+/// rather than not at all.
 void paintSummaryFooter(const PaintContext& context, const QRect& quadrant, int top) {
     QPainter& painter = context.painter;
-    const int L = context.lineHeight();
     const auto& lines = context.source.information;
     const int first = context.printing() ? 4 : 3;
-    if (quadrant.bottom() - first * L - 9 < top + L / 2)
-        return;
-    if (context.printing())
-        drawTextAt(painter, quadrant.left() + 8, quadrant.bottom() - first * L - 9, "Summary");
-    for (int i = 0; i < 3; ++i)
-        drawTextAt(painter, quadrant.left() + 8, quadrant.bottom() - (3 - i) * L - 9,
-                   toText(lines[static_cast<std::size_t>(i)]));
+    painter.save();
+    const QFont original = painter.font();
+    for (const int percent : {100, 85, 70}) {
+        QFont font = original;
+        if (original.pointSizeF() > 0)
+            font.setPointSizeF(original.pointSizeF() * percent / 100);
+        else
+            font.setPixelSize(std::max(1, original.pixelSize() * percent / 100));
+        painter.setFont(font);
+        const int L = percent == 100 ? context.lineHeight() : painter.fontMetrics().lineSpacing();
+        if (quadrant.bottom() - first * L - 9 < top + L / 2)
+            continue;
+        if (context.printing())
+            drawTextAt(painter, quadrant.left() + 8, quadrant.bottom() - first * L - 9, "Summary");
+        for (int i = 0; i < 3; ++i)
+            drawTextAt(painter, quadrant.left() + 8, quadrant.bottom() - (3 - i) * L - 9,
+                       toText(lines[static_cast<std::size_t>(i)]));
+        break;
+    }
+    painter.restore();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "presenters/HelpTopics.h"
 #include "ui/AccountTableModel.h"
 #include "ui/FolderButtons.h"
+#include "ui/ViewportResize.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -55,6 +56,7 @@ AccountsFolder::AccountsFolder(Scenario& scenario, AccountSortState& sort,
     m_table->header()->setStretchLastSection(false);
     m_table->header()->setSortIndicatorShown(true);
     colours.applyTo(*m_table);
+    whenViewportResizes(*m_table, [this] { sizeColumns(); });
     connect(m_table->header(), &QHeaderView::sectionClicked, this, &AccountsFolder::sortBy);
     connect(m_withdrawalOrder, &QCheckBox::clicked, this, &AccountsFolder::setWithdrawalOrder);
 
@@ -106,11 +108,6 @@ void AccountsFolder::sortBy(int column) {
 void AccountsFolder::setWithdrawalOrder(bool checked) {
     m_sort.setWithdrawalOrder(checked);
     rebuild();
-}
-
-void AccountsFolder::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    sizeColumns();
 }
 
 int AccountsFolder::contentWidth(int column) const {

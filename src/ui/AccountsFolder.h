@@ -29,9 +29,6 @@ public:
 signals:
     void helpRequested(int context);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void sortBy(int column);
     void setWithdrawalOrder(bool checked);

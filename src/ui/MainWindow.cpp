@@ -85,6 +85,8 @@ void MainWindow::buildFolders() {
     connect(m_accounts, &AccountsFolder::helpRequested, this, &MainWindow::showHelp);
     connect(m_scenario, &ScenarioFolder::helpRequested, this, &MainWindow::showHelp);
     connect(m_results, &ResultsFolder::helpRequested, this, &MainWindow::showHelp);
+    connect(m_results, &ResultsFolder::statusNote, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 10000); });
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0 && index != m_session.currentFolder())
             selectFolder(index);

@@ -10,6 +10,7 @@
 #include "ui/FolderButtons.h"
 #include "ui/ResultRowDelegate.h"
 #include "ui/ResultsListModel.h"
+#include "ui/ViewportResize.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -43,6 +44,7 @@ ResultsFolder::ResultsFolder(PlannerSession& session, ResultsListModel& model,
     m_list->setItemDelegate(new ResultRowDelegate(*m_header, colours, m_list));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    whenViewportResizes(*m_list, [this] { sizeColumns(); });
     connect(m_header, &QHeaderView::sectionResized, m_list->viewport(),
             qOverload<>(&QWidget::update));
     connect(m_list->horizontalScrollBar(), &QScrollBar::valueChanged, m_header,
@@ -57,6 +59,8 @@ ResultsFolder::ResultsFolder(PlannerSession& session, ResultsListModel& model,
             &ResultsFolder::keepScrolledAge);
 
     m_ageField->setMaxLength(9);
+    // Room for "120.0" and a little more, at any window size.
+    m_ageField->setFixedWidth(m_ageField->fontMetrics().horizontalAdvance("120.0") * 3 / 2 + 12);
     m_ageField->setAccessibleName("Age");
     const RunSwitches& switches = m_session.runs().switches();
     m_detailed->setChecked(switches.detailedResults);
@@ -102,8 +106,11 @@ ResultsFolder::ResultsFolder(PlannerSession& session, ResultsListModel& model,
     FolderButtons* others = new FolderButtons(this);
     // The Initial Values dialog and printing come with their own parts of the program.
     others->add("Edit inital values and run again")->setEnabled(false);
-    connect(others->add("Save"), &QPushButton::clicked, this,
-            [this] { m_session.runs().saveResults(); });
+    connect(others->add("Save"), &QPushButton::clicked, this, [this] {
+        if (m_session.runs().saveResults())
+            emit statusNote("Saved to " +
+                            QString::fromStdString(m_session.runs().savedResultsFile().string()));
+    });
     others->add("Print")->setEnabled(false);
     connect(others->add("Help"), &QPushButton::clicked, this,
             [this] { emit helpRequested(HelpResultsFolder); });
@@ -184,11 +191,6 @@ void ResultsFolder::keepScrolledAge() {
             return;
         }
     }
-}
-
-void ResultsFolder::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    sizeColumns();
 }
 
 void ResultsFolder::measureColumns() {

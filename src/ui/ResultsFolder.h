@@ -40,9 +40,8 @@ public:
 
 signals:
     void helpRequested(int context);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    /// A short note for the status bar ("Saved to PATH").
+    void statusNote(const QString& text);
 
 private:
     void goTo();

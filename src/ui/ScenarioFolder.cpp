@@ -3,6 +3,7 @@
 #include "presenters/HelpTopics.h"
 #include "ui/EventListModel.h"
 #include "ui/FolderButtons.h"
+#include "ui/ViewportResize.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -23,6 +24,7 @@ ScenarioFolder::ScenarioFolder(const std::vector<std::string>& lines, const List
     m_list->header()->setSectionsMovable(false);
     m_list->header()->setStretchLastSection(true);
     colours.applyTo(*m_list);
+    whenViewportResizes(*m_list, [this] { sizeColumns(); });
 
     // Adding, editing, copying and deleting events wait for the event dialogs.
     FolderButtons* buttons = new FolderButtons(this);
@@ -39,11 +41,6 @@ ScenarioFolder::ScenarioFolder(const std::vector<std::string>& lines, const List
 
 void ScenarioFolder::rebuild() {
     m_model->reload();
-    sizeColumns();
-}
-
-void ScenarioFolder::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
     sizeColumns();
 }
 

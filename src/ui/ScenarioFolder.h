@@ -27,9 +27,6 @@ public:
 signals:
     void helpRequested(int context);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void sizeColumns();
 

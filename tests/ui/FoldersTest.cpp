@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTreeView>
 
@@ -118,6 +119,8 @@ TEST_F(FoldersTest, SaveWritesTheResultsToTheChosenFile) {
     // The save ends with the print copy's header; the list keeps its rows.
     EXPECT_TRUE(std::filesystem::exists(dir.file("ptmpsch.dat")));
     EXPECT_EQ(resultRows(), rows);
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QString::fromStdString("Saved to " + dir.file("results.sch").string()));
 }
 
 TEST_F(FoldersTest, GraphsStillDrawTheRunAfterASavedOrCancelledSave) {
@@ -190,6 +193,26 @@ TEST_F(FoldersTest, GraphFoldersNameTheirGraph) {
     EXPECT_EQ(window->graphFolder()->title(), "INCOMING / OUTGOING");
     window->selectFolder(FirstAccountGraphTab);
     EXPECT_EQ(window->graphFolder()->title(), "ACCOUNTS");
+}
+
+TEST_F(FoldersTest, ListsFitTheirColumnsAtTheSmallestAndALargeSize) {
+    for (const QSize size : {QSize(600, 500), QSize(1600, 1000)}) {
+        window->resize(size);
+        settle();
+        window->selectFolder(ResultsTab);
+        settle();
+        QLineEdit* age = results().ageField();
+        EXPECT_GE(age->width(), age->fontMetrics().horizontalAdvance("120.0") + 8);
+        // The age field stays beside "Go To".
+        auto* goTo = results().findChild<QPushButton*>("Go To");
+        EXPECT_LT(age->mapTo(&results(), QPoint()).x() - goTo->mapTo(&results(), QPoint()).x(),
+                  goTo->width() + 80);
+        // The accounts' columns share the whole width when they can.
+        window->selectFolder(AccountsTab);
+        settle();
+        QTreeView* table = window->accountsFolder()->table();
+        EXPECT_GE(table->header()->length(), table->viewport()->width()) << size.width();
+    }
 }
 
 TEST_F(FoldersTest, ScreenshotsOfEveryFolder) {
