@@ -51,11 +51,10 @@ std::unique_ptr<Scenario> largestGraphPlan() {
 
 struct PaintBench {
     PaintBench() {
-        SimulationRun run(
-            *plan, random,
-            RunEnvironment{prompter, chooser, clock, WorkingDirectory(), "largest.ret"});
+        SimulationRun run(*plan, random,
+                          RunEnvironment{prompter, chooser, clock, WorkingDirectory()});
         run.outputs().workingFiles = false;
-        if (run.runSimulation(RunMode::Screen) != 1)
+        if (run.runSimulation(RunMode::Screen) != RunOutcome::Completed)
             throw std::runtime_error("the largest plan did not run");
         tables = std::make_unique<ResultTables>(run.results().tables());
         showAllYears(view.state, *tables);

@@ -122,9 +122,10 @@ struct Bench {
 void BM_FullRunWritingEveryFile(benchmark::State& state, PlanMaker makePlan) {
     Bench bench(makePlan);
     std::ofstream exportFile(bench.dir / "export.qve");
-    SimulationRun run(*bench.plan, bench.random,
-                      RunEnvironment{bench.prompter, bench.chooser, bench.clock,
-                                     WorkingDirectory(bench.dir), "largest.ret"});
+    SimulationRun run(
+        *bench.plan, bench.random,
+        RunEnvironment{bench.prompter, bench.chooser, bench.clock, WorkingDirectory(bench.dir)});
+    run.outputs().scenarioFileName = "largest.ret";
     RunSwitches& switches = run.switches();
     switches.detailedResults = true;
     switches.showAccounts = true;
@@ -142,9 +143,9 @@ BENCHMARK_CAPTURE(BM_FullRunWritingEveryFile, example, examplePlan)->Unit(benchm
 // Every output off: the run of batch and Monte Carlo work.
 void BM_SilentRun(benchmark::State& state, PlanMaker makePlan) {
     Bench bench(makePlan);
-    SimulationRun run(*bench.plan, bench.random,
-                      RunEnvironment{bench.prompter, bench.chooser, bench.clock,
-                                     WorkingDirectory(bench.dir), "largest.ret"});
+    SimulationRun run(
+        *bench.plan, bench.random,
+        RunEnvironment{bench.prompter, bench.chooser, bench.clock, WorkingDirectory(bench.dir)});
     run.outputs().workingFiles = false;
     run.switches().accountRandomRates = true;
     for (auto _ : state)

@@ -42,9 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScriptedFileChooser chooser;
     FixedClock clock(LocalDateTime{2024, 2, 29, 23, 59, 59}, 1709251199);
     RandomGenerator random(static_cast<std::uint32_t>(size));
-    SimulationRun run(
-        *scenario, random,
-        RunEnvironment{prompter, chooser, clock, WorkingDirectory(workFolder()), "fuzz.ret"});
+    SimulationRun run(*scenario, random,
+                      RunEnvironment{prompter, chooser, clock, WorkingDirectory(workFolder())});
     RunSwitches& switches = run.switches();
     switches.accountRandomRates = size % 3 == 1;
     switches.groupRandomRates = size % 3 == 2;
@@ -57,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switches.plotWindow = {size % 2 == 0, static_cast<int>(size % 130) - 5, 60};
     std::ostringstream exported;
     MemoryResultList list;
-    run.outputs() = {&list, nullptr, true, &exported, ','};
+    run.outputs() = {&list, nullptr, true, &exported, ',', "fuzz.ret"};
     // One run with files per input keeps the fuzzer quick; the size picks the text's form.
     run.runSimulation(size % 4 < 2 ? RunMode::Print : RunMode::Screen);
     return 0;

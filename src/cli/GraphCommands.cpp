@@ -125,11 +125,10 @@ int writeGraph(const GraphOptions& options, CommandContext& context) {
     ScriptedFileChooser chooser;
     SystemClock clock;
     RandomGenerator random(static_cast<std::uint32_t>(clock.secondsSinceEpoch()));
-    SimulationRun run(
-        document->scenario, random,
-        RunEnvironment{prompter, chooser, clock, WorkingDirectory(), document->fileName});
+    SimulationRun run(document->scenario, random,
+                      RunEnvironment{prompter, chooser, clock, WorkingDirectory()});
     run.outputs().workingFiles = false;
-    if (run.runSimulation(RunMode::Screen) != 1)
+    if (run.runSimulation(RunMode::Screen) != RunOutcome::Completed)
         return 1;
     const ResultTables& tables = run.results().tables();
 

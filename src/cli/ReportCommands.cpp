@@ -58,7 +58,9 @@ struct CommandRun {
     CommandRun(Scenario& scenario, Prompter& prompter, const WorkingDirectory& dir,
                const std::string& fileName)
         : random(static_cast<std::uint32_t>(clock.secondsSinceEpoch())),
-          run(scenario, random, RunEnvironment{prompter, chooser, clock, dir, fileName}) {}
+          run(scenario, random, RunEnvironment{prompter, chooser, clock, dir}) {
+        run.outputs().scenarioFileName = fileName;
+    }
 
     ScriptedFileChooser chooser;
     SystemClock clock;
@@ -82,7 +84,7 @@ int writeReport(const ReportOptions& options, CommandContext& context) {
         return 1;
     const WorkingDirectory dir{std::filesystem::path(options.dir)};
     CommandRun command(document->scenario, prompter, dir, document->fileName);
-    if (command.run.runSimulation(RunMode::Screen) != 1)
+    if (command.run.runSimulation(RunMode::Screen) != RunOutcome::Completed)
         return 1;
 
     const PageVariant variant = options.print ? PageVariant::Print : PageVariant::Screen;
@@ -123,7 +125,7 @@ int writeExport(const ExportOptions& options, CommandContext& context) {
     command.run.outputs().workingFiles = false;
     ScriptedFileChooser chooser(options.out);
     const ExportMode mode = options.tab ? ExportMode::Tab : ExportMode::Comma;
-    return exportResults(mode, document->scenario, command.run, chooser, prompter) == 1 ? 0 : 1;
+    return exportResults(mode, document->scenario, command.run, chooser, prompter) ? 0 : 1;
 }
 
 } // namespace

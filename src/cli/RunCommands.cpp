@@ -41,8 +41,8 @@ int runScenario(const RunOptions& options, CommandContext& context) {
     RandomGenerator random(
         options.seed.value_or(static_cast<std::uint32_t>(clock.secondsSinceEpoch())));
     SimulationRun run(document->scenario, random,
-                      RunEnvironment{prompter, chooser, clock, WorkingDirectory(options.dir),
-                                     document->fileName});
+                      RunEnvironment{prompter, chooser, clock, WorkingDirectory(options.dir)});
+    run.outputs().scenarioFileName = document->fileName;
     RunSwitches& switches = run.switches();
     switches.noSectionMarker = true;
     switches.detailedResults = options.detailed;
@@ -52,7 +52,7 @@ int runScenario(const RunOptions& options, CommandContext& context) {
     switches.groupRandomRates = options.randomGroups;
     if (options.out.empty())
         run.outputs().resultsText = &context.out;
-    return run.runSimulation(RunMode::Save) == 1 ? 0 : 1;
+    return run.runSimulation(RunMode::Save) == RunOutcome::Completed ? 0 : 1;
 }
 
 } // namespace

@@ -13,13 +13,14 @@ constexpr int kRetirementWithdrawalAge = 72;
 void writeRateStatistics(ResultsStream& out, const Scenario& scenario, const GroupRates& groups) {
     if (!out.textOn())
         return;
-    out.addResultLine("Rate Statistics:", -1);
+    out.addResultLine("Rate Statistics:", RunRowTag);
     for (int i = 0; i < scenario.accountCount(); ++i) {
         const Account& account = scenario.accountTable.accounts[i];
         if (account.drawnRateCount <= 0)
             continue;
         const std::string_view name = fieldText(account.name);
-        out.printLine(8000, "Average %.*s Rate = %-6.2f Number = %-3d Min = %-6.2f Max = %-6.2f",
+        out.printLine(AccountRateTag,
+                      "Average %.*s Rate = %-6.2f Number = %-3d Min = %-6.2f Max = %-6.2f",
                       static_cast<int>(name.size()), name.data(),
                       account.drawnRateSum / static_cast<float>(account.drawnRateCount),
                       account.drawnRateCount, account.drawnRateMin, account.drawnRateMax);
@@ -28,7 +29,8 @@ void writeRateStatistics(ResultsStream& out, const Scenario& scenario, const Gro
         if (groups.drawCount[g] <= 0)
             continue;
         const std::string_view name = fieldText(scenario.groups.groupName[g]);
-        out.printLine(8000, "Average %.*s Rate    = %-6.2f Number = %-3d Min = %-6.2f Max = %-6.2f",
+        out.printLine(AccountRateTag,
+                      "Average %.*s Rate    = %-6.2f Number = %-3d Min = %-6.2f Max = %-6.2f",
                       static_cast<int>(name.size()), name.data(),
                       groups.drawSum[g] / static_cast<float>(groups.drawCount[g]),
                       groups.drawCount[g], groups.lowest[g], groups.highest[g]);
@@ -56,21 +58,21 @@ void checkRetirementWithdrawals(const Scenario& scenario, SimulationState& state
 void writeRedFlags(ResultsStream& out, const RedFlags& flags) {
     if (!out.textOn() || !flags.any())
         return;
-    out.addResultLine("Red flags at age(s):", -1);
+    out.addResultLine("Red flags at age(s):", RunRowTag);
     auto line = [&](const RedFlag& flag, const char* format) {
         if (flag.set)
-            out.printLine(-1, format, flag.age);
+            out.printLine(RunRowTag, format, flag.age);
     };
     line(flags.penaltyPaid, " %-5.1f  A penalty was paid starting at this age.");
     if (flags.retirementWithdrawalDue)
         out.addResultLine(" 72.0  Minimum age for withdrawal from Retirement Accounts reached. "
                           "Please check your withdrawal requirements.",
-                          -1);
+                          RunRowTag);
     line(flags.liquidAccountsDepleted, " %-5.1f  Liquid accounts were depleted.");
     line(flags.withdrawalAccountDepleted, " %-5.1f  A withdrawal account was depleted.");
     line(flags.rmdAccountsDepleted, " %-5.1f  RMD accounts were depleted.");
     if (flags.transfersNotCompleted > 0)
-        out.printLine(-1,
+        out.printLine(RunRowTag,
                       " %-5.1f  There were %d transfer(s) not completed due to insufficient funds "
                       "starting at this age.",
                       flags.transfersAge, flags.transfersNotCompleted);

@@ -41,7 +41,7 @@ void ResultsStream::beginRun(RunMode mode, const RunOutputs& outputs, bool event
     if (mode == RunMode::Screen && outputs.resultsList) {
         outputs.resultsList->clear();
         t.firstLineOfAge.fill(-1);
-        t.lineTags.fill(-1);
+        t.lineTags.fill(RunRowTag);
         t.rowCount = 0;
     }
     updateTextOn();
@@ -190,7 +190,7 @@ void ResultsStream::writeSummaryLine(float age, const std::array<float, 7>& colu
     std::string text[7];
     for (std::size_t i = 0; i < columns.size(); ++i)
         text[i] = money(shownValue(columns[i]));
-    printLine(-1, "%-5.1f\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s", age, text[0].c_str(),
+    printLine(RunRowTag, "%-5.1f\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s", age, text[0].c_str(),
               text[1].c_str(), text[2].c_str(), text[3].c_str(), text[4].c_str(), text[5].c_str(),
               text[6].c_str());
 }

@@ -11,6 +11,7 @@
 #include "platform/Prompter.h"
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 namespace azodiva {
@@ -28,6 +29,8 @@ struct RunOutputs {
     std::ostream* exportStream = nullptr;
     /// '\t' for the tab-delimited export, ',' for the comma-delimited one.
     char exportSeparator = '\t';
+    /// The plan's file as the plot file's "File: " line names it.
+    std::string scenarioFileName;
 };
 
 /// What a run asks of its surroundings.
@@ -36,8 +39,6 @@ struct RunEnvironment {
     FileChooser& fileChooser;
     const Clock& clock;
     WorkingDirectory workDir;
-    /// Shown on the "File: " line of the plot file.
-    std::string scenarioFileName;
 };
 
 /// Everything a run writes: the results text (list, results file or print copy), the line files,

@@ -19,6 +19,11 @@ namespace azodiva {
 
 namespace {
 
+// The hyphen rules around a year line, and around the closing one.
+constexpr int kYearRuleBefore = 184;
+constexpr int kYearRuleAfter = 185;
+constexpr int kClosingRule = 175;
+
 // A run simulates ages 0 to 120 at most, whatever a damaged file holds.
 float boundedAge(float age) {
     return static_cast<float>(std::clamp(wholeAge(age), 0, kMaxAge));
@@ -34,18 +39,22 @@ SimulationRun::SimulationRun(Scenario& scenario, RandomGenerator& random,
                              RunEnvironment environment)
     : m_scenario(scenario), m_random(random), m_env(std::move(environment)) {}
 
-int SimulationRun::runSimulation(RunMode mode) {
+RunOutcome SimulationRun::runSimulation(RunMode mode) {
     resetRun();
     m_out.beginRun(mode, m_outputs, m_switches.eventsOnly);
-    if (!prepareRun(mode) || m_switches.eventsOnly) {
+    if (!prepareRun(mode)) {
         m_out.finishRun();
-        return 0;
+        return RunOutcome::NotStarted;
+    }
+    if (m_switches.eventsOnly) {
+        m_out.finishRun();
+        return RunOutcome::EventsOnly;
     }
     prepareYears();
     while (m_state.currentAge < m_state.loopEndAge)
         simulateYear();
     finishRun();
-    return 1;
+    return RunOutcome::Completed;
 }
 
 void SimulationRun::resetRun() {
@@ -69,7 +78,7 @@ bool SimulationRun::prepareRun(RunMode mode) {
     resetEventWorkingFields();
     PlotFile& plot = m_out.plotFile();
     if (plot.isOpen())
-        plot.writeHeader(m_switches.graphKind, m_scenario, m_env.scenarioFileName,
+        plot.writeHeader(m_switches.graphKind, m_scenario, m_outputs.scenarioFileName,
                          m_env.clock.now());
     // The access order is settled before anything lists the accounts, so that every run of an
     // unchanged plan lists them alike.
@@ -102,7 +111,7 @@ bool SimulationRun::prepareRun(RunMode mode) {
         plot.writeAccountNames(m_scenario);
     }
     if (!m_switches.noSectionMarker)
-        m_out.addResultLine("??", 0);
+        m_out.addResultLine("??", RatesHeadingTag);
     return true;
 }
 
@@ -125,17 +134,18 @@ void SimulationRun::resetEventWorkingFields() {
 void SimulationRun::writeInitialRates() {
     if (!m_out.textOn())
         return;
-    m_out.addResultLine("Initial Rates:", 0);
+    m_out.addResultLine("Initial Rates:", RatesHeadingTag);
     for (int i = 0; i < m_scenario.accountCount(); ++i) {
         const Account& account = m_scenario.accountTable.accounts[i];
         std::string prefix(" ");
         prefix.append(fieldText(account.name)).append(" = ");
-        m_out.addResultLine(percentText(prefix, account.rate), 8000);
+        m_out.addResultLine(percentText(prefix, account.rate), AccountRateTag);
     }
     const InitialValues& initial = m_scenario.initial;
-    m_out.addResultLine(percentText(" Tax = ", initial.taxRate), 7000);
-    m_out.addResultLine(percentText(" Inflation = ", initial.inflationRate), 7000);
-    m_out.addResultLine(percentText(" Appreciation = ", initial.equityAppreciationRate), 7000);
+    m_out.addResultLine(percentText(" Tax = ", initial.taxRate), InitialRateTag);
+    m_out.addResultLine(percentText(" Inflation = ", initial.inflationRate), InitialRateTag);
+    m_out.addResultLine(percentText(" Appreciation = ", initial.equityAppreciationRate),
+                        InitialRateTag);
 }
 
 void SimulationRun::fixLoopAges() {
@@ -209,10 +219,10 @@ void SimulationRun::simulateYear() {
     s.netWorth = netWorth();
     if (s.currentAge >= s.scenarioStartAge)
         writeStartOfYear(shownAge());
-    writeYearLine(shownAge(), 184, 185);
+    writeYearLine(shownAge(), kYearRuleBefore, kYearRuleAfter);
     if (s.netWorth < 0)
         s.flags.netWorthNegative.raise(static_cast<float>(wholeAge(s.currentAge)));
-    m_out.addResultLine("Financial Events:", -1);
+    m_out.addResultLine("Financial Events:", RunRowTag);
 
     RunContext run = context();
     for (int i = 0; i < eventsInUse(m_scenario); ++i) {
@@ -312,7 +322,7 @@ void SimulationRun::writeStartOfYear(float age) {
     tables.yearCount = std::max(tables.yearCount, s.yearIndex + 1);
 }
 
-void SimulationRun::writeYearLine(float age, int hyphensBefore, int hyphensAfter) {
+void SimulationRun::writeYearLine(float age, int ruleBefore, int ruleAfter) {
     const SimulationState& s = m_state;
     const auto& total = s.typeTotal;
     const std::array<float, 7> columns{total[InvestmentSavings],
@@ -323,9 +333,9 @@ void SimulationRun::writeYearLine(float age, int hyphensBefore, int hyphensAfter
                                        s.liabilities,
                                        s.netWorth};
     if (m_out.textOn()) {
-        m_out.addResultLine(std::string(static_cast<std::size_t>(hyphensBefore), '-'), -1);
+        m_out.addResultLine(std::string(static_cast<std::size_t>(ruleBefore), '-'), RunRowTag);
         m_out.writeSummaryLine(age, columns);
-        m_out.addResultLine(std::string(static_cast<std::size_t>(hyphensAfter), '-'), -1);
+        m_out.addResultLine(std::string(static_cast<std::size_t>(ruleAfter), '-'), RunRowTag);
     }
     const int whole = wholeAge(s.currentAge);
     if (s.currentAge < s.scenarioStartAge || whole < 0 || whole > kMaxAge)
@@ -353,7 +363,7 @@ void SimulationRun::finishRun() {
         writeStartOfYear(s.currentAge);
         m_out.writeYearTotals(s, inPlotWindow(context()));
     }
-    writeYearLine(s.currentAge, 175, 175);
+    writeYearLine(s.currentAge, kClosingRule, kClosingRule);
 
     if (m_switches.detailedResults &&
         (m_switches.accountRandomRates || m_switches.groupRandomRates))

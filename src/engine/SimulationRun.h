@@ -8,6 +8,14 @@
 
 namespace azodiva {
 
+/// How a run ended.
+enum class RunOutcome {
+    Completed,  ///< every year was simulated
+    EventsOnly, ///< the events-only switch stopped it after the header and the event lines
+    NotStarted, ///< the results destination could not be opened (reported) or its dialog was
+                ///< cancelled
+};
+
 /// Carries a Scenario forward one year at a time from its start age to its end age and writes
 /// what happens through its ResultsStream. The run writes its working fields back into the
 /// Scenario (balances and rates, drawn-rate statistics, first withdrawal ages, event working
@@ -16,14 +24,16 @@ namespace azodiva {
 class SimulationRun {
 public:
     SimulationRun(Scenario& scenario, RandomGenerator& random, RunEnvironment environment);
+    // It keeps references to its Scenario and generator, and its stream to itself.
+    SimulationRun(const SimulationRun&) = delete;
+    SimulationRun& operator=(const SimulationRun&) = delete;
 
     RunSwitches& switches() { return m_switches; }
     const RunSwitches& switches() const { return m_switches; }
     RunOutputs& outputs() { return m_outputs; }
 
-    /// One run in `mode`. Returns 1 when it completed, 0 when the results destination could not
-    /// be opened (reported), the save dialog was cancelled, or the events-only switch stopped it.
-    int runSimulation(RunMode mode);
+    /// One run in `mode`, into the outputs set for it.
+    RunOutcome runSimulation(RunMode mode);
 
     const ResultsStream& results() const { return m_out; }
     const SimulationState& state() const { return m_state; }
@@ -42,7 +52,8 @@ private:
     float shownAge() const;
     float netWorth() const;
     void writeStartOfYear(float age);
-    void writeYearLine(float age, int hyphensBefore, int hyphensAfter);
+    /// The year line between hyphen rules of the given lengths.
+    void writeYearLine(float age, int ruleBefore, int ruleAfter);
     void finishRun();
 
     Scenario& m_scenario;

@@ -36,7 +36,7 @@ struct YearRate {
 
 void writeRateLine(RunContext& run, std::string_view name, float rate) {
     const std::string text = percentText(" rate=", rate);
-    run.out.printLine(8000, "      %.*s%s", static_cast<int>(name.size()), name.data(),
+    run.out.printLine(AccountRateTag, "      %.*s%s", static_cast<int>(name.size()), name.data(),
                       text.c_str());
 }
 
@@ -162,9 +162,9 @@ void growAccounts(RunContext& run) {
     const RunSwitches& switches = run.switches;
     if (switches.detailedResults) {
         if (switches.accountRandomRates)
-            run.out.addResultLine("  Account random interest rates in effect.", -1);
+            run.out.addResultLine("  Account random interest rates in effect.", RunRowTag);
         else if (switches.groupRandomRates)
-            run.out.addResultLine("  Group random interest rates in effect.", -1);
+            run.out.addResultLine("  Group random interest rates in effect.", RunRowTag);
     }
     int randomCount = 0;
     float drawnSum = 0;
@@ -219,23 +219,23 @@ void payAndReport(RunContext& run) {
     ResultsStream& out = run.out;
     auto line = [&](const char* format, float amount) {
         if (out.textOn())
-            out.printLine(-1, format, money(amount).c_str());
+            out.printLine(RunRowTag, format, money(amount).c_str());
     };
     if (t.savingsTax > 0) {
         line("  Pay %s Tax On Savings Interest", t.savingsTax);
         withdrawFromAccounts(run, t.savingsTax, state.currentAge, WithdrawalPurpose::TaxPayment,
-                             -1);
+                             RunRowTag);
     }
     if (t.withdrawalTaxes > 0) {
         line("  Withdrawal Taxes = %s", t.withdrawalTaxes);
         withdrawFromAccounts(run, t.withdrawalTaxes, state.currentAge,
-                             WithdrawalPurpose::TaxPayment, -1);
+                             WithdrawalPurpose::TaxPayment, RunRowTag);
     }
     if (t.penalties > 0) {
         line("  Penalties Paid = %s", t.penalties);
         state.flags.penaltyPaid.raise(static_cast<float>(wholeAge(state.currentAge)));
         withdrawFromAccounts(run, t.penalties, state.currentAge, WithdrawalPurpose::PenaltyPayment,
-                             -1);
+                             RunRowTag);
     }
     if (t.depositTaxes > 0)
         line("  Deposit Taxes = %s", t.depositTaxes);
@@ -245,14 +245,14 @@ void writeSummary(RunContext& run) {
     ResultsStream& out = run.out;
     const YearTallies& t = run.state.tallies;
     auto line = [&](const char* format, float amount) {
-        out.printLine(-1, format, money(amount).c_str());
+        out.printLine(RunRowTag, format, money(amount).c_str());
     };
     auto positive = [&](const char* format, float amount) {
         if (amount > 0)
             line(format, amount);
     };
     const float depreciation = std::fabs(t.depreciation);
-    out.addResultLine("Summary:", -1);
+    out.addResultLine("Summary:", RunRowTag);
     line("    Total Incoming=%s", t.totalIncoming);
     positive("       Deposits=%s", t.deposits);
     positive("       Taxable Income=%s", t.taxableInterest);
@@ -275,12 +275,12 @@ void writeSummary(RunContext& run) {
 }
 
 void writeAccountSummary(RunContext& run) {
-    run.out.addResultLine("End Of Year Account Summary:", -1);
+    run.out.addResultLine("End Of Year Account Summary:", RunRowTag);
     const Scenario& scenario = run.scenario;
     for (int i = 0; i < scenario.accountCount(); ++i) {
         const Account& account = scenario.accountTable.accounts[i];
         const std::string_view name = fieldText(account.name);
-        run.out.printLine(-1, "  %.*s=%-20s", static_cast<int>(name.size()), name.data(),
+        run.out.printLine(RunRowTag, "  %.*s=%-20s", static_cast<int>(name.size()), name.data(),
                           money(account.currentAmount).c_str());
     }
 }

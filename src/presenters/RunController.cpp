@@ -7,30 +7,26 @@ namespace azodiva {
 RunController::RunController(ScenarioDocument& document, PlannerServices services,
                              WorkingDirectory workDir)
     : m_document(document), m_services(services), m_chooser(services.fileChooser),
-      m_workDir(std::move(workDir)) {
+      m_workDir(std::move(workDir)),
+      m_run(std::make_unique<SimulationRun>(
+          m_document.scenario, m_random,
+          RunEnvironment{m_services.prompter, m_chooser, m_services.clock, m_workDir})) {
     m_random.seed(static_cast<std::uint32_t>(m_services.clock.secondsSinceEpoch()));
 }
 
-SimulationRun& RunController::run() {
-    if (!m_run || m_runFileName != m_document.fileName) {
-        m_runFileName = m_document.fileName;
-        m_run = std::make_unique<SimulationRun>(m_document.scenario, m_random,
-                                                RunEnvironment{m_services.prompter, m_chooser,
-                                                               m_services.clock, m_workDir,
-                                                               m_runFileName});
-    }
+const ResultTables& RunController::tables() {
+    return m_run->results().tables();
+}
+
+SimulationRun& RunController::prepared(const RunSwitches& switches, RunOutputs outputs) {
+    outputs.scenarioFileName = m_document.fileName;
+    m_run->switches() = switches;
+    m_run->outputs() = std::move(outputs);
     return *m_run;
 }
 
-const ResultTables& RunController::tables() {
-    return run().results().tables();
-}
-
-int RunController::runOnce(RunMode mode, const RunSwitches& switches, const RunOutputs& outputs) {
-    SimulationRun& simulation = run();
-    simulation.switches() = switches;
-    simulation.outputs() = outputs;
-    return simulation.runSimulation(mode);
+RunOutcome RunController::runOnce(RunMode mode, const RunSwitches& switches, RunOutputs outputs) {
+    return prepared(switches, std::move(outputs)).runSimulation(mode);
 }
 
 RunOutputs RunController::screenOutputs() const {
@@ -41,7 +37,8 @@ RunOutputs RunController::screenOutputs() const {
 
 bool RunController::runOnScreen(const RunSwitches& switches) {
     m_onScreen = ScreenRunStart{switches, m_random};
-    const bool completed = runOnce(RunMode::Screen, switches, screenOutputs()) == 1;
+    const bool completed =
+        runOnce(RunMode::Screen, switches, screenOutputs()) == RunOutcome::Completed;
     if (completed)
         m_document.scenario.resultsStale = false;
     return completed;
@@ -85,7 +82,7 @@ bool RunController::saveResults() {
     RunSwitches save = onScreen.switches;
     save.noSectionMarker = true;
     m_random = onScreen.random;
-    const bool saved = runOnce(RunMode::Save, save, {}) == 1;
+    const bool saved = runOnce(RunMode::Save, save, {}) == RunOutcome::Completed;
     RunSwitches header = onScreen.switches;
     header.eventsOnly = true;
     runOnce(RunMode::Print, header, {});
@@ -100,16 +97,13 @@ bool RunController::saveResults() {
 }
 
 SimulationRun& RunController::screenRun() {
-    SimulationRun& simulation = run();
-    simulation.switches() = m_switches;
-    simulation.outputs() = screenOutputs();
-    return simulation;
+    return prepared(m_switches, screenOutputs());
 }
 
 bool RunController::exportResults(ExportMode mode) {
     const ScreenRunStart start{m_switches, m_random};
     const bool completed = azodiva::exportResults(mode, m_document.scenario, screenRun(),
-                                                  m_services.fileChooser, m_services.prompter) == 1;
+                                                  m_services.fileChooser, m_services.prompter);
     if (completed) {
         m_onScreen = start;
         m_document.scenario.resultsStale = false;

@@ -20,6 +20,9 @@ namespace azodiva {
 class RunController {
 public:
     RunController(ScenarioDocument& document, PlannerServices services, WorkingDirectory workDir);
+    // The run refers to the document and to this controller's generator.
+    RunController(const RunController&) = delete;
+    RunController& operator=(const RunController&) = delete;
 
     /// The list screen runs fill; null leaves the results text off.
     void setResultsList(ResultList* list) { m_resultsList = list; }
@@ -48,10 +51,11 @@ public:
     const ResultTables& tables();
 
 private:
-    SimulationRun& run();
+    /// The run with these switches and outputs, the plan's file name added.
+    SimulationRun& prepared(const RunSwitches& switches, RunOutputs outputs);
     /// The run with the lasting switches and the screen's outputs.
     SimulationRun& screenRun();
-    int runOnce(RunMode mode, const RunSwitches& switches, const RunOutputs& outputs);
+    RunOutcome runOnce(RunMode mode, const RunSwitches& switches, RunOutputs outputs);
     RunOutputs screenOutputs() const;
     bool runWith(RunSwitches switches);
     /// A screen run, remembered so that "Save" can write it again.
@@ -73,9 +77,8 @@ private:
     RunSwitches m_switches;
     std::optional<ScreenRunStart> m_onScreen;
     ResultList* m_resultsList = nullptr;
-    // Rebuilt when the plan's file name changes: the plot file names it.
+    // On the heap: its tables are large.
     std::unique_ptr<SimulationRun> m_run;
-    std::string m_runFileName;
 };
 
 } // namespace azodiva

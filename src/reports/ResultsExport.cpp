@@ -84,14 +84,14 @@ std::string exportHeading(const Scenario& scenario, ExportMode mode) {
     return heading + "\n";
 }
 
-int exportResults(ExportMode mode, Scenario& scenario, SimulationRun& run, FileChooser& chooser,
-                  Prompter& prompter) {
+bool exportResults(ExportMode mode, Scenario& scenario, SimulationRun& run, FileChooser& chooser,
+                   Prompter& prompter) {
     const std::optional<std::filesystem::path> path = chooser.choose(exportDialog(mode));
     if (!path)
-        return 0;
+        return false;
     const std::unique_ptr<std::ofstream> file = openExportFile(*path, prompter);
     if (!file)
-        return 0;
+        return false;
     // The run lists the accounts in access order; the heading names them in that order too.
     sortAccounts(scenario, AccountSortKey::AccessOrder);
     *file << exportHeading(scenario, mode);
@@ -100,7 +100,7 @@ int exportResults(ExportMode mode, Scenario& scenario, SimulationRun& run, FileC
     const RunOutputs before = outputs;
     outputs.exportStream = file.get();
     outputs.exportSeparator = separatorOf(mode);
-    const int completed = run.runSimulation(RunMode::Screen);
+    const bool completed = run.runSimulation(RunMode::Screen) == RunOutcome::Completed;
     outputs = before;
     return completed;
 }

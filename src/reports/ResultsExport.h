@@ -32,10 +32,10 @@ std::string exportHeading(const Scenario& scenario, ExportMode mode);
 /// The Export command: asks for the file with the save dialog, opens it, writes the heading and
 /// runs the simulation in its normal mode, which writes one line of account values per year.
 /// REQUIRES: `run` runs `scenario`. The run's outputs are as the caller set them (the window's
-/// results list, its working files), with the export stream added for this run only. Returns 1
-/// when the run completed, 0 when the dialog was cancelled, the file was refused or could not
-/// be opened (reported), or the run failed.
-int exportResults(ExportMode mode, Scenario& scenario, SimulationRun& run, FileChooser& chooser,
-                  Prompter& prompter);
+/// results list, its working files), with the export stream added for this run only. True when
+/// the run completed; false when the dialog was cancelled, the file was refused or could not be
+/// opened (reported), or the run did not start.
+bool exportResults(ExportMode mode, Scenario& scenario, SimulationRun& run, FileChooser& chooser,
+                   Prompter& prompter);
 
 } // namespace azodiva

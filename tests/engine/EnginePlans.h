@@ -81,7 +81,9 @@ public:
     explicit RunHarness(Scenario& scenario, std::uint32_t seed = 1)
         : random(seed),
           run(scenario, random,
-              RunEnvironment{prompter, chooser, clock, WorkingDirectory(dir.path()), "plan.ret"}) {}
+              RunEnvironment{prompter, chooser, clock, WorkingDirectory(dir.path())}) {
+        run.outputs().scenarioFileName = "plan.ret";
+    }
 
     /// A screen run into the in-memory list; returns the rows' texts.
     std::vector<std::string> screenRun() {

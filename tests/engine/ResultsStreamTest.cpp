@@ -83,7 +83,7 @@ TEST_F(ResultsStreamTest, FileFormKeepsHyphensAndPrecedesTheMarkerWithTwoEmptyLi
     ScriptedPrompter prompter;
     ScriptedFileChooser chooser;
     FixedClock clock;
-    RunEnvironment env{prompter, chooser, clock, WorkingDirectory("."), "plan.ret"};
+    RunEnvironment env{prompter, chooser, clock, WorkingDirectory(".")};
     stream.beginRun(RunMode::Save, outputs, false);
     ASSERT_TRUE(stream.openResultsDestination(env));
     stream.setAges(30, 30);

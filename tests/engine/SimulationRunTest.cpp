@@ -223,7 +223,7 @@ TEST_F(SimulationRunTest, SaveAsksForTheResultsFile) {
 TEST_F(SimulationRunTest, ResultsDestinationFailuresStopTheRun) {
     {
         RunHarness harness(plan.scenario());
-        EXPECT_EQ(harness.run.runSimulation(RunMode::Save), 0); // cancelled
+        EXPECT_EQ(harness.run.runSimulation(RunMode::Save), RunOutcome::NotStarted); // cancelled
         EXPECT_TRUE(harness.prompter.messages().empty());
         EXPECT_FALSE(std::filesystem::exists(harness.dir.file("plotinf01.tmp")));
     }
@@ -231,7 +231,7 @@ TEST_F(SimulationRunTest, ResultsDestinationFailuresStopTheRun) {
         RunHarness harness(plan.scenario());
         const auto path = harness.dir.file("no/such/folder/r.sch");
         harness.chooser.script(path);
-        EXPECT_EQ(harness.run.runSimulation(RunMode::Save), 0);
+        EXPECT_EQ(harness.run.runSimulation(RunMode::Save), RunOutcome::NotStarted);
         ASSERT_EQ(harness.prompter.messages().size(), 1u);
         EXPECT_EQ(harness.prompter.messages()[0].text, "Cannot open " + path.string());
         EXPECT_EQ(harness.prompter.messages()[0].caption, "FILE ERROR");
@@ -240,13 +240,13 @@ TEST_F(SimulationRunTest, ResultsDestinationFailuresStopTheRun) {
     {
         RunHarness harness(plan.scenario());
         std::filesystem::create_directory(harness.dir.file("ptmpsch.dat"));
-        EXPECT_EQ(harness.run.runSimulation(RunMode::Print), 0);
+        EXPECT_EQ(harness.run.runSimulation(RunMode::Print), RunOutcome::NotStarted);
         EXPECT_EQ(harness.prompter.messages().at(0).text, "Cannot open temporary print file");
     }
     {
         RunHarness harness(plan.scenario());
         std::filesystem::create_directory(harness.dir.file("plotinf01.tmp"));
-        EXPECT_EQ(harness.run.runSimulation(RunMode::Screen), 0);
+        EXPECT_EQ(harness.run.runSimulation(RunMode::Screen), RunOutcome::NotStarted);
         EXPECT_EQ(harness.prompter.messages().at(0).text, "Cannot open plot file.");
         EXPECT_FALSE(std::filesystem::exists(harness.dir.file("bigfile.tmp")));
     }
@@ -256,7 +256,7 @@ TEST_F(SimulationRunTest, LineFileThatCannotBeOpenedIsReportedAndLeftOut) {
     RunHarness harness(plan.scenario());
     std::filesystem::create_directory(harness.dir.file("outfile.tmp"));
     std::filesystem::create_directory(harness.dir.file("bigfile.tmp"));
-    EXPECT_EQ(harness.run.runSimulation(RunMode::Screen), 1);
+    EXPECT_EQ(harness.run.runSimulation(RunMode::Screen), RunOutcome::Completed);
     const auto& messages = harness.prompter.messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, "Cannot open temporary print file -- bigfile.tmp");
@@ -272,7 +272,7 @@ TEST_F(SimulationRunTest, EventsOnlyWritesTheHeaderAndStops) {
     RunHarness harness(plan.scenario());
     harness.run.switches().eventsOnly = true;
     harness.run.switches().detailedResults = true;
-    EXPECT_EQ(harness.run.runSimulation(RunMode::Print), 0);
+    EXPECT_EQ(harness.run.runSimulation(RunMode::Print), RunOutcome::EventsOnly);
     EXPECT_EQ(harness.dir.read("ptmpsch.dat"),
               " 30.0 Initial Rates  Tax=15.00% Inflation=4.00%\n"
               " 40.0 Rates - Rate Change:  Tax=30.00%  Inf.=0.00%  \n");
@@ -285,7 +285,7 @@ TEST_F(SimulationRunTest, RunWithEveryOutputOffTouchesNoFile) {
     harness.run.outputs().workingFiles = false;
     harness.run.switches().detailedResults = true;
     harness.run.switches().showAccounts = true;
-    EXPECT_EQ(harness.run.runSimulation(RunMode::Screen), 1);
+    EXPECT_EQ(harness.run.runSimulation(RunMode::Screen), RunOutcome::Completed);
     EXPECT_TRUE(std::filesystem::is_empty(harness.dir.path()));
     const ResultTables& tables = harness.run.results().tables();
     EXPECT_EQ(tables.yearCount, 55);
@@ -323,7 +323,7 @@ TEST_F(SimulationRunTest, AgesNoPlanHoldsStayWithinZeroTo120) {
         p.setAges(c.start, c.end);
         p.addEvent(Deposit, c.eventStart, "Odd");
         RunHarness harness(p.scenario());
-        EXPECT_EQ(harness.run.runSimulation(RunMode::Screen), 1);
+        EXPECT_EQ(harness.run.runSimulation(RunMode::Screen), RunOutcome::Completed);
         EXPECT_EQ(harness.run.state().currentAge, c.lastAge) << c.start << " " << c.end;
         EXPECT_LE(harness.run.results().tables().yearCount, kMaxYearRecords);
     }

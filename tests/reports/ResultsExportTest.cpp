@@ -23,7 +23,7 @@ protected:
         plan.addAccount("Smith, Jones", TaxFreeSavings, 2000, 0, "1");
         plan.addAccount("House", Equity, 5000, 0, "3");
     }
-    int exportTo(const std::filesystem::path& file, ExportMode mode) {
+    bool exportTo(const std::filesystem::path& file, ExportMode mode) {
         harness.chooser.script(file);
         return exportResults(mode, plan.scenario(), harness.run, harness.chooser, harness.prompter);
     }
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(ResultsExport, TabFileHasAHeadingInTheRunsOrderAndOneLinePerYear) {
-    EXPECT_EQ(exportTo(harness.dir.file("out.qve"), ExportMode::Tab), 1);
+    EXPECT_TRUE(exportTo(harness.dir.file("out.qve"), ExportMode::Tab));
     const auto lines = test::splitLines(harness.dir.read("out.qve"));
     // The run lists the accounts in access order, and the heading names them so.
     ASSERT_EQ(lines.size(), 4u);
@@ -50,7 +50,7 @@ TEST_F(ResultsExport, TabFileHasAHeadingInTheRunsOrderAndOneLinePerYear) {
 }
 
 TEST_F(ResultsExport, CommaFileQuotesANameThatHoldsAComma) {
-    EXPECT_EQ(exportTo(harness.dir.file("out.csv"), ExportMode::Comma), 1);
+    EXPECT_TRUE(exportTo(harness.dir.file("out.csv"), ExportMode::Comma));
     const auto lines = test::splitLines(harness.dir.read("out.csv"));
     EXPECT_EQ(lines[0], "Age,\"Smith, Jones\",Savings,House,Equity,Total,");
     EXPECT_EQ(lines[1], "60.00,2000.00,1000.00,5000.00,5000.00,13000.00");
@@ -60,7 +60,7 @@ TEST_F(ResultsExport, CommaFileQuotesANameThatHoldsAComma) {
 TEST_F(ResultsExport, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     const auto file = harness.dir.write("out.qve", "keep me");
     harness.prompter.script({Answer::No});
-    EXPECT_EQ(exportTo(file, ExportMode::Tab), 0);
+    EXPECT_FALSE(exportTo(file, ExportMode::Tab));
     EXPECT_EQ(harness.dir.read("out.qve"), "keep me");
     EXPECT_EQ(harness.run.results().tables().yearCount, 0); // no run
     ASSERT_EQ(harness.prompter.messages().size(), 1u);
@@ -70,17 +70,16 @@ TEST_F(ResultsExport, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
 
     harness.prompter.script({Answer::Yes});
-    EXPECT_EQ(exportTo(file, ExportMode::Tab), 1);
+    EXPECT_TRUE(exportTo(file, ExportMode::Tab));
     EXPECT_EQ(test::splitLines(harness.dir.read("out.qve")).size(), 4u);
 }
 
 TEST_F(ResultsExport, ACancelledDialogOrAnUnwritableFileExportsNothing) {
     harness.chooser.script("");
-    EXPECT_EQ(exportResults(ExportMode::Tab, plan.scenario(), harness.run, harness.chooser,
-                            harness.prompter),
-              0);
+    EXPECT_FALSE(exportResults(ExportMode::Tab, plan.scenario(), harness.run, harness.chooser,
+                               harness.prompter));
     EXPECT_TRUE(harness.prompter.messages().empty());
-    EXPECT_EQ(exportTo(harness.dir.file("no-such-folder") / "out.qve", ExportMode::Tab), 0);
+    EXPECT_FALSE(exportTo(harness.dir.file("no-such-folder") / "out.qve", ExportMode::Tab));
     ASSERT_EQ(harness.prompter.messages().size(), 1u);
     EXPECT_EQ(harness.prompter.messages()[0].text, "Cannot open export file");
     EXPECT_EQ(harness.prompter.messages()[0].caption, "FILE ERROR");

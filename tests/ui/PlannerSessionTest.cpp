@@ -127,6 +127,18 @@ TEST_F(PlannerSessionTest, SaveAsNamesTheNewFileAndListsTheOldOne) {
     EXPECT_EQ(std::filesystem::file_size(copy), std::filesystem::file_size(plan));
 }
 
+TEST_F(PlannerSessionTest, EachRunNamesThePlanFileItRuns) {
+    session.startUp("");
+    const std::string plan = test::writeSmallPlan(dir, "plan.ret");
+    ASSERT_TRUE(session.openScenario(plan));
+    ASSERT_TRUE(session.runs().runScreen());
+    EXPECT_NE(dir.read("plotinf01.tmp").find("File: " + plan), std::string::npos);
+    const std::string copy = dir.file("copy.ret").string();
+    ASSERT_TRUE(session.saveScenarioAs(copy));
+    ASSERT_TRUE(session.runs().runScreen());
+    EXPECT_NE(dir.read("plotinf01.tmp").find("File: " + copy), std::string::npos);
+}
+
 TEST_F(PlannerSessionTest, NewByHandWritesTheStartingFile) {
     session.startUp("");
     ASSERT_TRUE(session.newScenarioByHand());
