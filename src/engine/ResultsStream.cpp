@@ -1,12 +1,12 @@
 #include "engine/ResultsStream.h"
 
 #include "model/FixedText.h"
+#include "text/FormatText.h"
 #include "text/MoneyText.h"
 #include "text/NumberText.h"
 
 #include <cmath>
 #include <cstdarg>
-#include <cstdio>
 #include <string>
 
 namespace azodiva {
@@ -154,16 +154,12 @@ void ResultsStream::addResultLine(std::string_view text, int tag) {
 void ResultsStream::printLine(int tag, const char* format, ...) {
     if (!m_textOn)
         return;
-    char buffer[512];
+    m_line.clear();
     std::va_list args;
     va_start(args, format);
-    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    appendFormatted(m_line, format, args);
     va_end(args);
-    if (length < 0)
-        return;
-    // Longer than any line the run writes: it is cut rather than lost.
-    const std::size_t size = std::min(static_cast<std::size_t>(length), sizeof buffer - 1);
-    addResultLine({buffer, size}, tag);
+    addResultLine(m_line, tag);
 }
 
 int ResultsStream::DescriptionFile::addDescriptionLine(std::string_view text) {

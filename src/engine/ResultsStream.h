@@ -129,6 +129,8 @@ private:
     PlotFile m_plotFile;
     TextFile m_exportFile;
     char m_exportSeparator = '\t';
+    /// The line printLine formats into, kept so that its capacity is reused.
+    std::string m_line;
     ResultTables m_tables;
 };
 

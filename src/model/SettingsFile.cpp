@@ -2,6 +2,7 @@
 
 #include "model/FileIo.h"
 #include "model/FixedText.h"
+#include "text/FormatText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -18,12 +19,9 @@ constexpr std::size_t kMaxSettingsBytes = kMaxLine * (2 + kRecentFiles);
 
 std::string numbersLine(const Settings& settings) {
     const auto& n = settings.numbers;
-    char line[256];
-    std::snprintf(line, sizeof line, "%6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %1d\n",
-                  static_cast<double>(n[0]), static_cast<double>(n[1]), static_cast<double>(n[2]),
-                  static_cast<double>(n[3]), static_cast<double>(n[4]), static_cast<double>(n[5]),
-                  static_cast<double>(n[6]), static_cast<double>(n[7]), settings.flag);
-    return line;
+    return formatText("%6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %1d\n", printable(n[0]),
+                      printable(n[1]), printable(n[2]), printable(n[3]), printable(n[4]),
+                      printable(n[5]), printable(n[6]), printable(n[7]), settings.flag);
 }
 
 void parseNumbers(const std::string& line, Settings& settings) {

@@ -55,6 +55,16 @@ TEST_F(SettingsFileTest, ExitLeavesOutShortRecentEntries) {
     EXPECT_EQ(again.recentFiles[2], "");
 }
 
+TEST_F(SettingsFileTest, HugeNumbersAreWrittenWholeWithTheRecentFiles) {
+    settings.numbers.fill(-3e38f);
+    settings.recentFiles[0] = "/p/y.ret";
+    writeSettings(settings, workDir);
+    Settings again;
+    readSettings(again, workDir);
+    EXPECT_EQ(again.numbers[7], -3e38f);
+    EXPECT_EQ(again.recentFiles[0], "/p/y.ret");
+}
+
 TEST_F(SettingsFileTest, PreferencesRoundTripAndKeepTheWindowOnScreen) {
     auto scenario = std::make_unique<Scenario>();
     LiveSettings live;
