@@ -1,6 +1,7 @@
 #include "presenters/dialogs/DialogForm.h"
 
 #include "presenters/dialogs/DialogPresenter.h"
+#include "text/NumberText.h"
 
 #include <gtest/gtest.h>
 
