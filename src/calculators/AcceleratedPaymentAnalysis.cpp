@@ -99,68 +99,63 @@ std::string AcceleratedPaymentAnalysis::shownAdditional() const {
 
 CalculatorResult AcceleratedPaymentAnalysis::calculate(const AcceleratedFields& fields) {
     AcceleratedInputs& in = m_inputs;
-    const float amount = readRealText(fields.amount, kAmountChars);
-    if (!(0 < amount && amount <= 10000000))
-        return CalculatorResult::rejected(inputWarning(
-            Amount, "The mortgage amount must be greater than $0.00 and less than $10,000,000.00.",
-            "Amount Error!"));
-    in.amount = amount;
-    const int years = readIntegerText(fields.years, kFieldChars);
-    if (!(1 <= years && years <= 50))
-        return CalculatorResult::rejected(
-            inputWarning(Years, "The number of years must be greater than 0 and less than 50.",
-                         "Number of Years Error!"));
-    in.years = years;
-    const int yearsLeft = readIntegerText(fields.yearsLeft, kFieldChars);
-    if (!(1 <= yearsLeft && yearsLeft <= years))
-        return CalculatorResult::rejected(inputWarning(YearsLeft,
-                                                       "The number of years left must be greater "
-                                                       "than 0 and less than the life of the "
-                                                       "mortgage.",
-                                                       "Number of Years Left Error!"));
-    in.yearsLeft = yearsLeft;
-    const float rate = readRealText(fields.rate, kFieldChars);
-    if (!(0 < rate && rate <= 50))
-        return CalculatorResult::rejected(
-            inputWarning(Rate, "The mortgage rate must be greater than 0.0% and less than 50.0%",
-                         "Rate Error!"));
-    in.rate = rate;
-    const float additional = readRealText(fields.additional, kAmountChars);
-    if (!(0 <= additional && additional <= 100000))
-        return CalculatorResult::rejected(inputWarning(Additional,
-                                                       "The addition monthly payment must be "
-                                                       "greater than $0.00 and less than "
-                                                       "$100,000.00",
-                                                       "Additional Amount Error!"));
-    in.additional = additional;
-
-    struct RateCheck {
-        int field;
-        const std::string& text;
-        const char* message;
-        float value = 0;
-    };
-    RateCheck comparison[] = {
-        {InvestmentRate, fields.investmentRate,
-         "The investment rate must be greater than 0.0% and less than 50.0%"},
-        {TaxRate, fields.taxRate, "The tax rate must be greater than 0.0% and less than 50.0%"},
-        {InflationRate, fields.inflationRate,
-         "The inflation rate must be greater than 0.0% and less than 50.0%"},
-    };
-    for (RateCheck& check : comparison) {
-        check.value = readRealText(check.text, kFieldChars);
-        if (!(0 <= check.value && check.value <= 50))
-            return CalculatorResult::rejected(
-                inputWarning(check.field, check.message, "Rate Error!"));
-    }
+    constexpr std::string_view kRateCaption = "Rate Error!";
+    if (auto error = checkFields(
+            {{warningField(Amount, kAmountBuffer, 0, 10000000,
+                           "The mortgage amount must be greater than $0.00 and less than "
+                           "$10,000,000.00.",
+                           "Amount Error!", true),
+              fields.amount, &in.amount},
+             {warningField(Years, kFieldBuffer, 1, 50,
+                           "The number of years must be greater than 0 and less than 50.",
+                           "Number of Years Error!"),
+              fields.years, &in.years}}))
+        return CalculatorResult::rejected(*error);
+    // The comparison's rates are used for this calculation only.
+    float investmentRate = 0;
+    float taxRate = 0;
+    float inflationRate = 0;
+    if (auto error = checkFields(
+            {{warningField(YearsLeft, kFieldBuffer, 1, static_cast<float>(in.years),
+                           "The number of years left must be greater than 0 and less than the "
+                           "life of the mortgage.",
+                           "Number of Years Left Error!"),
+              fields.yearsLeft, &in.yearsLeft},
+             {warningField(Rate, kFieldBuffer, 0, 50,
+                           "The mortgage rate must be greater than 0.0% and less than 50.0%",
+                           kRateCaption, true),
+              fields.rate, &in.rate},
+             {warningField(Additional, kAmountBuffer, 0, 100000,
+                           "The addition monthly payment must be greater than $0.00 and less "
+                           "than $100,000.00",
+                           "Additional Amount Error!"),
+              fields.additional, &in.additional},
+             {warningField(InvestmentRate, kFieldBuffer, 0, 50,
+                           "The investment rate must be greater than 0.0% and less than 50.0%",
+                           kRateCaption),
+              fields.investmentRate, &investmentRate},
+             {warningField(TaxRate, kFieldBuffer, 0, 50,
+                           "The tax rate must be greater than 0.0% and less than 50.0%",
+                           kRateCaption),
+              fields.taxRate, &taxRate},
+             {warningField(InflationRate, kFieldBuffer, 0, 50,
+                           "The inflation rate must be greater than 0.0% and less than 50.0%",
+                           kRateCaption),
+              fields.inflationRate, &inflationRate}}))
+        return CalculatorResult::rejected(*error);
+    const float amount = in.amount;
+    const int years = in.years;
+    const int yearsLeft = in.yearsLeft;
+    const float rate = in.rate;
+    const float additional = in.additional;
 
     in.monthlyRate = static_cast<float>(rate / 12 * 0.01);
     const Schedules s = runSchedules(amount, years, yearsLeft, in.monthlyRate, additional);
     const float existingTotal = s.existingInterest + amount;
     const float acceleratedTotal = s.acceleratedInterest + amount;
     const int investedYears = s.payoffMonth / 12;
-    const float worth = investedWorth(additional, investedYears, comparison[0].value,
-                                      comparison[1].value, comparison[2].value);
+    const float worth =
+        investedWorth(additional, investedYears, investmentRate, taxRate, inflationRate);
     return {std::nullopt,
             {{ExistingPayment, "Existing Monthly Payment", money(s.payment)},
              {ExistingTotalPayments, "Existing Total Payments", money(existingTotal)},

@@ -4,6 +4,8 @@
 #include "text/FormatText.h"
 #include "text/NumberText.h"
 
+#include <cmath>
+
 namespace azodiva {
 
 namespace {
@@ -28,21 +30,26 @@ int fixedCompoundings(Compounding compounding) {
 } // namespace
 
 CalculatorResult EffectiveRateCalculator::calculate(const EffectiveRateFields& fields) {
-    const float nominal = readRealText(fields.nominalRate, kFieldChars);
-    if (!(-200 < nominal && nominal <= 200))
-        return CalculatorResult::rejected(inputWarning(
-            NominalRate, "The Nominal Rate must be a value greater than -200 and less than 200.00",
-            "Rate Error!"));
+    float nominal = 0;
+    if (auto error = checkFields(
+            {{warningField(NominalRate, kFieldBuffer, -200, 200,
+                           "The Nominal Rate must be a value greater than -200 and less than "
+                           "200.00",
+                           "Rate Error!", true),
+              fields.nominalRate, &nominal}}))
+        return CalculatorResult::rejected(*error);
 
     int compoundings = fixedCompoundings(fields.compounding);
     if (fields.compounding == Compounding::Other) {
-        const float count = readRealText(fields.otherCount, kFieldChars);
-        if (!(1 <= count && count < 366))
-            return CalculatorResult::rejected(
-                inputWarning(OtherCount,
-                             "The number of compounding periods per year must be greater than or "
-                             "equal to 1 and less than 365",
-                             "Period Error!"));
+        // Below 366: the largest float under it is the bound.
+        float count = 0;
+        if (auto error = checkFields(
+                {{warningField(OtherCount, kFieldBuffer, 1, std::nextafter(366.0f, 0.0f),
+                               "The number of compounding periods per year must be greater than "
+                               "or equal to 1 and less than 365",
+                               "Period Error!"),
+                  fields.otherCount, &count}}))
+            return CalculatorResult::rejected(*error);
         compoundings = static_cast<int>(count);
     }
     const float rate = effectiveYearlyRate(nominal, compoundings);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <variant>
 
 namespace azodiva {
 
@@ -40,8 +41,14 @@ std::string boundsMessage(const NumberField& rule, bool isReal) {
 
 FieldError rangeError(const NumberField& rule, bool isReal) {
     std::string text = rule.messageId == kBoundsMessage ? boundsMessage(rule, isReal)
+                       : rule.messageId == kOwnMessage  ? std::string(rule.message)
                                                         : std::string(rangeMessage(rule.messageId));
-    return {std::move(text), std::string(rule.caption), MessageIcon::Error, rule.field};
+    return {std::move(text), std::string(rule.caption), rule.icon, rule.field};
+}
+
+/// Whether `value` lies within the rule's range; doubles hold every int and every float bound.
+bool fitsRule(double value, double min, double max, const NumberField& rule) {
+    return (rule.aboveMin ? min < value : min <= value) && value <= max;
 }
 
 std::size_t charactersRead(const NumberField& rule) {
@@ -49,10 +56,6 @@ std::size_t charactersRead(const NumberField& rule) {
 }
 
 } // namespace
-
-FieldError inputWarning(int field, std::string text, std::string caption) {
-    return {std::move(text), std::move(caption), MessageIcon::Warning, field};
-}
 
 std::string_view rangeMessage(int id) {
     if (id < 1 || id > static_cast<int>(kRangeMessages.size()))
@@ -63,7 +66,7 @@ std::string_view rangeMessage(int id) {
 std::optional<FieldError> readNumberField(std::string_view text, const NumberField& rule,
                                           float& value) {
     const float read = readRealText(text, charactersRead(rule));
-    if (!isWithin(read, rule.min, rule.max))
+    if (!fitsRule(read, rule.min, rule.max, rule))
         return rangeError(rule, true);
     value = read;
     return std::nullopt;
@@ -72,12 +75,21 @@ std::optional<FieldError> readNumberField(std::string_view text, const NumberFie
 std::optional<FieldError> readNumberField(std::string_view text, const NumberField& rule,
                                           int& value) {
     const int read = readIntegerText(text, charactersRead(rule));
-    // Doubles hold every int and the whole part of every float bound exactly.
-    const double whole = read;
-    if (!(std::trunc(static_cast<double>(rule.min)) <= whole &&
-          whole <= std::trunc(static_cast<double>(rule.max))))
+    if (!fitsRule(read, std::trunc(static_cast<double>(rule.min)),
+                  std::trunc(static_cast<double>(rule.max)), rule))
         return rangeError(rule, false);
     value = read;
+    return std::nullopt;
+}
+
+std::optional<FieldError> checkFields(std::initializer_list<FieldCheck> checks) {
+    for (const FieldCheck& check : checks) {
+        auto error = std::visit(
+            [&check](auto* value) { return readNumberField(check.text, check.rule, *value); },
+            check.value);
+        if (error)
+            return error;
+    }
     return std::nullopt;
 }
 

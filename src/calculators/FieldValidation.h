@@ -3,14 +3,14 @@
 #include "platform/FieldError.h"
 
 #include <cstddef>
+#include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace azodiva {
-
-/// A calculator's own input check failed: the warning icon the small calculators use.
-FieldError inputWarning(int field, std::string text, std::string caption);
 
 /// Text `id` (1 to 12) of the string table of simple range messages; empty for any other id.
 std::string_view rangeMessage(int id);
@@ -30,6 +30,11 @@ inline constexpr int kAgeRangeMessage = 7;
 
 /// A message id that formats the bounds into the message instead of taking a string-table text.
 inline constexpr int kBoundsMessage = 2000;
+/// A message id that shows the field's own text.
+inline constexpr int kOwnMessage = 0;
+
+/// A bound that does not limit.
+inline constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 
 /// One number field of a dialog: its control, its text buffer (at most maxChars - 1 characters
 /// are read), its inclusive range and what is shown when the value falls outside it.
@@ -38,9 +43,20 @@ struct NumberField {
     int maxChars = 10;
     float min = 0;
     float max = 0;
-    int messageId = 0; ///< string-table id, or kBoundsMessage
+    int messageId = 0; ///< string-table id, kBoundsMessage, or kOwnMessage for `message`
     std::string_view caption;
+    MessageIcon icon = MessageIcon::Error;
+    std::string_view message{}; ///< the text of kOwnMessage
+    bool aboveMin = false;      ///< `min` itself is refused
 };
+
+/// A calculator's own check: its own message with the warning icon.
+constexpr NumberField warningField(int field, int maxChars, float min, float max,
+                                   std::string_view message, std::string_view caption,
+                                   bool aboveMin = false) {
+    return {field,   maxChars, min, max, kOwnMessage, caption, MessageIcon::Warning,
+            message, aboveMin};
+}
 
 /// Reads a real number field. Within the range (or, for a value that is not a number, never) the
 /// value is stored and nothing is returned; otherwise `value` is left alone and the error (the
@@ -51,6 +67,18 @@ std::optional<FieldError> readNumberField(std::string_view text, const NumberFie
 /// Reads a whole-number field; the bounds are the whole parts of the field's min and max.
 std::optional<FieldError> readNumberField(std::string_view text, const NumberField& rule,
                                           int& value);
+
+/// One row of a dialog's table of checks: the rule, the text it reads, and where the value goes
+/// (a whole number for an int).
+struct FieldCheck {
+    NumberField rule;
+    std::string_view text;
+    std::variant<float*, int*> value;
+};
+
+/// Runs the checks in order, storing each value as soon as its check passes, and gives the first
+/// error; the values after it are left alone.
+std::optional<FieldError> checkFields(std::initializer_list<FieldCheck> checks);
 
 /// The outcome of validateRange: the value read, whether to store it, and the error if any.
 struct RangeCheck {

@@ -23,36 +23,34 @@ std::string InflationCalculator::shownInflatedAmount() const {
 }
 
 CalculatorResult InflationCalculator::calculate(const InflationFields& fields) {
-    const float startAge = readRealText(fields.startAge, kFieldChars);
-    if (!(1 <= startAge && startAge <= 120))
-        return CalculatorResult::rejected(
-            inputWarning(StartAge, "Start age must be a value from 1 - 120.", "Start Age Error!"));
-    m_startAge = startAge;
-
-    const float endAge = readRealText(fields.endAge, kFieldChars);
-    if (!(1 <= endAge && endAge <= 120))
-        return CalculatorResult::rejected(
-            inputWarning(EndAge, "End Age must be a value from 1 - 120.", "End Age Error!"));
-    if (!(endAge > startAge))
-        return CalculatorResult::rejected(
-            inputWarning(EndAge, "End Age must be greater the Start Age.", "End Age Error!"));
-    m_endAge = endAge;
-
-    const float rate = readRealText(fields.rate, kFieldChars);
-    if (!(-100 <= rate && rate <= 100))
-        return CalculatorResult::rejected(inputWarning(
-            InflationRate, "Inflation Rate must be a value from -100 - 100.", "Rate Error!"));
-    m_rate = rate;
-
-    const float amount = readRealText(fields.amount, kAmountChars);
+    constexpr std::string_view kEndAgeCaption = "End Age Error!";
+    float endAge = 0;
+    if (auto error = checkFields(
+            {{warningField(StartAge, kFieldBuffer, 1, 120,
+                           "Start age must be a value from 1 - 120.", "Start Age Error!"),
+              fields.startAge, &m_startAge},
+             {warningField(EndAge, kFieldBuffer, 1, 120, "End Age must be a value from 1 - 120.",
+                           kEndAgeCaption),
+              fields.endAge, &endAge}}))
+        return CalculatorResult::rejected(*error);
     // 99999999 is 100000000 as a float, the bound the check has always had.
-    if (!(1 <= amount && amount <= 99999999.0f))
-        return CalculatorResult::rejected(inputWarning(
-            StartAgeAmount, "This amount must be a value from 1.0 - 99999999.00", "Amount Error!"));
-    m_amount = amount;
+    if (auto error = checkFields(
+            {{warningField(EndAge, kFieldBuffer, m_startAge, kNoLimit,
+                           "End Age must be greater the Start Age.", kEndAgeCaption, true),
+              fields.endAge, &m_endAge},
+             {warningField(InflationRate, kFieldBuffer, -100, 100,
+                           "Inflation Rate must be a value from -100 - 100.", "Rate Error!"),
+              fields.rate, &m_rate},
+             {warningField(StartAgeAmount, kAmountBuffer, 1, 99999999.0f,
+                           "This amount must be a value from 1.0 - 99999999.00", "Amount Error!"),
+              fields.amount, &m_amount}}))
+        return CalculatorResult::rejected(*error);
+    const float startAge = m_startAge;
+    const float amount = m_amount;
+    const float rate = m_rate;
 
     float inflated = amount;
-    for (int year = wholePart(startAge); year < wholePart(endAge); ++year)
+    for (int year = wholePart(startAge); year < wholePart(m_endAge); ++year)
         inflated = static_cast<float>(inflated + inflated * rate * 0.01);
     m_inflatedAmount = inflated;
     return {std::nullopt, {{InflatedAmount, "Inflated Amount", amountText(inflated)}}};

@@ -30,14 +30,10 @@ std::string rateText(float value) {
 /// A rate within [min, max], else the message that names the range.
 std::optional<FieldError> readRate(std::string_view text, int field, const char* what, float min,
                                    float max, float& rate) {
-    const float read = readRealText(text, kFieldChars);
-    if (!(min <= read && read <= max))
-        return inputWarning(field,
-                            formatText("The %s must be between %-7.2f%% and %-7.2f%%.", what,
-                                       printable(min), printable(max)),
-                            "RATE ERROR");
-    rate = read;
-    return std::nullopt;
+    const std::string message = formatText("The %s must be between %-7.2f%% and %-7.2f%%.", what,
+                                           printable(min), printable(max));
+    return checkFields(
+        {{warningField(field, kFieldBuffer, min, max, message, "RATE ERROR"), text, &rate}});
 }
 
 } // namespace

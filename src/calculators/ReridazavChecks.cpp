@@ -5,31 +5,32 @@
 
 namespace azodiva {
 
-namespace {} // namespace
-
 std::optional<FieldError> readReridazavYears(std::string_view text, int field, int& years) {
-    const int read = readIntegerText(text, kFieldChars);
-    if (read <= 0)
-        return inputWarning(field, "The number of years be greater than 0.",
-                            "Number of Years Error!");
-    if (read >= 51)
-        return inputWarning(field, "The number of years be less than 50.",
-                            "Number of Years Error!");
-    years = read;
-    return std::nullopt;
+    constexpr std::string_view kCaption = "Number of Years Error!";
+    int above = 0;
+    return checkFields({{warningField(field, kFieldBuffer, 0, kNoLimit,
+                                      "The number of years be greater than 0.", kCaption, true),
+                         text, &above},
+                        {warningField(field, kFieldBuffer, -kNoLimit, 50,
+                                      "The number of years be less than 50.", kCaption),
+                         text, &years}});
 }
 
 std::optional<FieldError> readReridazavAge(std::string_view text, int mortgageStartAge,
                                            float& age) {
+    int inRange = 0;
     int whole = 0;
-    if (auto error = readNumberField(
-            text, {ReridazavAgeField, kFieldBuffer, 1, 120, kAgeRangeMessage, "AGE ERROR"}, whole))
+    if (auto error = checkFields(
+            {{{ReridazavAgeField, kFieldBuffer, 1, 120, kAgeRangeMessage, "AGE ERROR"},
+              text,
+              &inRange},
+             {warningField(ReridazavAgeField, kFieldBuffer, static_cast<float>(mortgageStartAge),
+                           kNoLimit,
+                           "The age at refinancing must be greater the the age of the orginal "
+                           "mortgage.",
+                           "Age Error!"),
+              text, &whole}}))
         return error;
-    if (whole < mortgageStartAge)
-        return inputWarning(
-            ReridazavAgeField,
-            "The age at refinancing must be greater the the age of the orginal mortgage.",
-            "Age Error!");
     age = static_cast<float>(whole);
     return std::nullopt;
 }

@@ -35,16 +35,14 @@ std::optional<FieldError> readRefinancing(const Event& existing, const Reridazav
         return error;
     if (auto error = readCashOut(f.cashOut, r.cashOut))
         return error;
-    r.closingCosts = readRealText(f.refiClosingCosts, kAmountChars);
-    if (!(r.closingCosts >= 0))
-        return inputWarning(ClosingCostsField,
-                            "The closing costs must be greater or equal to zero.",
-                            "Closing Costs Error!");
-    r.points = readRealText(f.mortgagePoints, kAmountChars);
-    if (!(r.points >= 0))
-        return inputWarning(PointsField, "The mortgage points must be greater or equal to zero.",
-                            "Mortgage points Error!");
-    return std::nullopt;
+    return checkFields({{warningField(ClosingCostsField, kAmountBuffer, 0, kNoLimit,
+                                      "The closing costs must be greater or equal to zero.",
+                                      "Closing Costs Error!"),
+                         f.refiClosingCosts, &r.closingCosts},
+                        {warningField(PointsField, kAmountBuffer, 0, kNoLimit,
+                                      "The mortgage points must be greater or equal to zero.",
+                                      "Mortgage points Error!"),
+                         f.mortgagePoints, &r.points}});
 }
 
 } // namespace

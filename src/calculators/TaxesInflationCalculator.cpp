@@ -9,7 +9,8 @@ namespace azodiva {
 
 namespace {
 
-constexpr std::size_t kYearsChars = 3;
+/// The years field takes three characters.
+constexpr int kYearsBuffer = 4;
 
 std::string percent(float rate) {
     return formatText("%-4.2f%%", printable(rate));
@@ -25,16 +26,17 @@ TaxesInflationFields TaxesInflationCalculator::shownFields() const {
 }
 
 CalculatorResult TaxesInflationCalculator::calculate(const TaxesInflationFields& fields) {
-    const float amount = readRealText(fields.amount, kAmountChars);
-    if (!(amount > 0))
-        return CalculatorResult::rejected(inputWarning(
-            Amount, "The investment amount must be greater than $0.00.", "Amount Error!"));
-    m_amount = amount;
-    const int years = readIntegerText(fields.years, kYearsChars);
-    if (years <= 0)
-        return CalculatorResult::rejected(inputWarning(
-            Years, "The number of years be greater than 0.", "Number of Years Error!"));
-    m_years = years;
+    if (auto error = checkFields(
+            {{warningField(Amount, kAmountBuffer, 0, kNoLimit,
+                           "The investment amount must be greater than $0.00.", "Amount Error!",
+                           true),
+              fields.amount, &m_amount},
+             {warningField(Years, kYearsBuffer, 1, kNoLimit,
+                           "The number of years be greater than 0.", "Number of Years Error!"),
+              fields.years, &m_years}}))
+        return CalculatorResult::rejected(*error);
+    const float amount = m_amount;
+    const int years = m_years;
     const float r = m_returnRate = readRealText(fields.returnRate, kFieldChars);
     const float t = m_taxRate = readRealText(fields.taxRate, kFieldChars);
     const float i = m_inflationRate = readRealText(fields.inflationRate, kFieldChars);

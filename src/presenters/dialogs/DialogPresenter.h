@@ -1,0 +1,81 @@
+#pragma once
+
+#include "calculators/CalculatorResult.h"
+#include "presenters/dialogs/DialogForm.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace azodiva {
+
+/// What pressing a button does to its dialog: Accept ends it keeping what it did (OK), Reject
+/// ends it keeping nothing (Cancel), Action leaves it open (Calculate).
+enum class ButtonRole { Action, Accept, Reject };
+
+struct DialogButton {
+    int id = kNoField;
+    std::string label;
+    ButtonRole role = ButtonRole::Action;
+    bool enabled = true;
+};
+
+/// What a press (or leaving a field) gave: the output fields it changed, as the dialog shows
+/// them, the messages it showed, in order (each naming the control that gets the focus back),
+/// whether it was refused, and whether the dialog closes.
+struct DialogOutcome {
+    std::vector<OutputField> outputs;
+    std::vector<FieldError> messages;
+    bool refused = false;
+    bool closes = false;
+    /// The caption of a dialog to open next (the window opens it; the command line cannot).
+    std::string opens;
+    /// A table the press shows in a window of its own: tab-separated rows, titles first.
+    std::vector<std::string> table;
+
+    /// A calculator's result: its outputs, and its error as a refusal.
+    static DialogOutcome of(const CalculatorResult& result);
+};
+
+/// The presenter of one dialog: its caption, help context, controls and buttons, and what each
+/// button does. The Qt dialog and the command line's `dialog` both drive it by the dialog's own
+/// labels. A presenter shows its outputs in its form as well as giving them in the outcome.
+class DialogPresenter {
+public:
+    DialogPresenter(std::string caption, int helpContext);
+    virtual ~DialogPresenter() = default;
+    DialogPresenter(const DialogPresenter&) = delete;
+    DialogPresenter& operator=(const DialogPresenter&) = delete;
+
+    const std::string& caption() const { return m_caption; }
+    /// The help topic of the Help button; 0 for a dialog without one.
+    int helpContext() const { return m_helpContext; }
+    const DialogForm& form() const { return m_form; }
+    const std::vector<DialogButton>& buttons() const { return m_buttons; }
+    const DialogButton* findButton(std::string_view label) const;
+
+    /// Changes the control labelled `label` as the user would (DialogForm::set). Gives the
+    /// reason when the control or the value does not exist.
+    DialogForm::SetResult set(std::string_view label, std::string_view value);
+    /// The focus leaves control `id` after its value changed: what the dialog does then.
+    virtual DialogOutcome leave(int id);
+    /// Presses a button: Reject closes without further ado, the others do the dialog's work.
+    DialogOutcome press(const DialogButton& button);
+
+protected:
+    DialogForm& editForm() { return m_form; }
+    void addButton(int id, std::string label, ButtonRole role, bool enabled = true);
+    /// The work of an Accept or Action button. An accepted Accept press closes the dialog.
+    virtual DialogOutcome pressed(const DialogButton& button) = 0;
+    /// Writes the result's outputs into the form and gives the outcome.
+    DialogOutcome show(const CalculatorResult& result);
+
+private:
+    std::string m_caption;
+    int m_helpContext;
+    DialogForm m_form;
+    std::vector<DialogButton> m_buttons;
+};
+
+} // namespace azodiva
