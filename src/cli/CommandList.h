@@ -11,6 +11,7 @@ void addRunCommands(CLI::App& app, CommandContext& context);      // run
 void addCalcCommands(CLI::App& app, CommandContext& context);     // calc
 void addReportCommands(CLI::App& app, CommandContext& context);   // report, export
 void addGraphCommands(CLI::App& app, CommandContext& context);    // graph
+void addPrintCommands(CLI::App& app, CommandContext& context);    // print
 
 inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addScenarioCommands(app, context);
@@ -20,6 +21,7 @@ inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addReportCommands(app, context);
 #ifdef AZODIVA_GRAPH_COMMAND
     addGraphCommands(app, context);
+    addPrintCommands(app, context);
 #endif
 }
 
