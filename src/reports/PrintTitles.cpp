@@ -1,7 +1,7 @@
 #include "reports/PrintTitles.h"
 
-#include "engine/TextFile.h"
 #include "model/FixedText.h"
+#include "text/FormatText.h"
 
 #include <algorithm>
 
