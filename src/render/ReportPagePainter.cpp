@@ -72,27 +72,37 @@ ReportPagePainter::ReportPagePainter(const PrintSettings& settings, WorkingDirec
                                      ReportPrint print)
     : m_settings(settings), m_dir(std::move(dir)), m_print(std::move(print)) {}
 
-bool ReportPagePainter::paint(QPainter& painter, int page, int pageCount) const {
+PageFrame pageFrame(const PrintSettings& settings, const QPaintDevice& device, PrintFamily family,
+                    ReportKind kind, bool titlePage) {
+    const DeviceMargins margins = deviceMargins(settings.margins, device);
+    const PageSize sheet = pageSizeOf(device);
+    const FontSize body = bodyFontSize(sheet, margins, family, kind);
+    return {margins, printableRect(sheet, margins, family),
+            titlePage ? titlePageFonts(settings.reportFont, body, device)
+                      : numberedPageFonts(settings.reportFont, body, device)};
+}
+
+bool paintSheet(QPainter& painter, const std::function<bool()>& paint) {
     painter.save();
     painter.setPen(QPen(Qt::black, 1));
     painter.setBackgroundMode(Qt::TransparentMode);
-    bool painted = true;
-    if (page == 0)
-        paintTitlePage(painter);
-    else
-        painted = paintNumberedPage(painter, page, pageCount);
+    const bool painted = paint();
     painter.restore();
     return painted;
 }
 
+bool ReportPagePainter::paint(QPainter& painter, int page, int pageCount) const {
+    return paintSheet(painter, [&] {
+        if (page != 0)
+            return paintNumberedPage(painter, page, pageCount);
+        paintTitlePage(painter);
+        return true;
+    });
+}
+
 void ReportPagePainter::paintTitlePage(QPainter& painter) const {
-    const QPaintDevice& device = *painter.device();
-    const DeviceMargins margins = deviceMargins(m_settings.margins, device);
-    const PageSize sheet = pageSizeOf(device);
-    const PrintableRect area = printableRect(sheet, margins, PrintFamily::Report);
-    const PageFonts fonts =
-        titlePageFonts(m_settings.reportFont,
-                       bodyFontSize(sheet, margins, PrintFamily::Report, m_print.kind), device);
+    const auto [margins, area, fonts] =
+        pageFrame(m_settings, *painter.device(), PrintFamily::Report, m_print.kind, true);
     const int L = fonts.lineHeight;
     drawBand(painter, QRect(area.left, area.top + 3 * L, area.width(), 5 * L), m_settings);
     drawTitleLines(painter, area, fonts, m_settings.titles,
@@ -103,13 +113,9 @@ bool ReportPagePainter::paintNumberedPage(QPainter& painter, int page, int pageC
     LineFile file(m_dir.file(pageFileName(PageVariant::Print, page)));
     if (!file.isOpen())
         return false;
-    const QPaintDevice& device = *painter.device();
-    const DeviceMargins margins = deviceMargins(m_settings.margins, device);
-    const PageSize sheet = pageSizeOf(device);
-    const PrintableRect area = printableRect(sheet, margins, PrintFamily::Report);
     const ReportKind kind = m_print.kind;
-    const PageFonts fonts = numberedPageFonts(
-        m_settings.reportFont, bodyFontSize(sheet, margins, PrintFamily::Report, kind), device);
+    const auto [margins, area, fonts] =
+        pageFrame(m_settings, *painter.device(), PrintFamily::Report, kind, false);
     const int L = fonts.lineHeight;
 
     painter.setFont(fonts.body);

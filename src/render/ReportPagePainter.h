@@ -1,10 +1,12 @@
 #pragma once
 
 #include "model/WorkingDirectory.h"
+#include "render/PrintFonts.h"
 #include "render/PrintSettings.h"
 #include "reports/ReportPrinter.h"
 
 #include <QPainter>
+#include <functional>
 
 namespace azodiva {
 
@@ -32,7 +34,21 @@ void drawBand(QPainter& painter, const QRect& band, const PrintSettings& setting
 /// "Page %d of %d", centred across the sheet at its very top.
 void drawPageNumber(QPainter& painter, int page, int pageCount);
 
-struct PageFonts;
+/// Where one sheet's drawing goes: the margins and printable rectangle on the painter's device
+/// and the fonts sized for it.
+struct PageFrame {
+    DeviceMargins margins;
+    PrintableRect area;
+    PageFonts fonts;
+};
+
+/// The frame of a title page (`titlePage`) or a numbered page of the family and kind.
+PageFrame pageFrame(const PrintSettings& settings, const QPaintDevice& device, PrintFamily family,
+                    ReportKind kind, bool titlePage);
+
+/// Runs `paint` with a black one-pixel pen and a transparent text background, leaving the
+/// painter as it was; returns what `paint` returned.
+bool paintSheet(QPainter& painter, const std::function<bool()>& paint);
 
 /// The title page's lines, centred from 3.5 lines down: title 1 in the body font, titles 2
 /// and 3 in the title font, then the report's `name` (when there is one) in the body font.

@@ -87,26 +87,17 @@ SchedulePagePainter::SchedulePagePainter(const PrintSettings& settings, WorkingD
     : m_settings(settings), m_dir(std::move(dir)) {}
 
 bool SchedulePagePainter::paint(QPainter& painter, int page, int pageCount) const {
-    painter.save();
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBackgroundMode(Qt::TransparentMode);
-    bool painted = true;
-    if (page == 0)
+    return paintSheet(painter, [&] {
+        if (page != 0)
+            return paintNumberedPage(painter, page, pageCount);
         paintTitlePage(painter);
-    else
-        painted = paintNumberedPage(painter, page, pageCount);
-    painter.restore();
-    return painted;
+        return true;
+    });
 }
 
 void SchedulePagePainter::paintTitlePage(QPainter& painter) const {
-    const QPaintDevice& device = *painter.device();
-    const DeviceMargins margins = deviceMargins(m_settings.margins, device);
-    const PageSize sheet = pageSizeOf(device);
-    const PrintableRect area = printableRect(sheet, margins, PrintFamily::Schedule);
-    const PageFonts fonts = titlePageFonts(
-        m_settings.reportFont,
-        bodyFontSize(sheet, margins, PrintFamily::Schedule, ReportKind::NetWorth), device);
+    const auto [margins, area, fonts] =
+        pageFrame(m_settings, *painter.device(), PrintFamily::Schedule, ReportKind::NetWorth, true);
     const int L = fonts.lineHeight;
     drawBand(painter, QRect(area.left, area.top + 3 * L, area.width(), 4 * L), m_settings);
     drawTitleLines(painter, area, fonts, m_settings.titles, {});
@@ -116,13 +107,8 @@ bool SchedulePagePainter::paintNumberedPage(QPainter& painter, int page, int pag
     LineFile file(m_dir.file(schedulePageName(page)));
     if (!file.isOpen())
         return false;
-    const QPaintDevice& device = *painter.device();
-    const DeviceMargins margins = deviceMargins(m_settings.margins, device);
-    const PageSize sheet = pageSizeOf(device);
-    const PrintableRect area = printableRect(sheet, margins, PrintFamily::Schedule);
-    const PageFonts fonts = numberedPageFonts(
-        m_settings.reportFont,
-        bodyFontSize(sheet, margins, PrintFamily::Schedule, ReportKind::NetWorth), device);
+    const auto [margins, area, fonts] = pageFrame(
+        m_settings, *painter.device(), PrintFamily::Schedule, ReportKind::NetWorth, false);
     SchedulePage sheetPage{painter, m_settings, area, fonts, scheduleColumnStops(area, fonts.unit),
                            area.top};
     const int L = fonts.lineHeight;
