@@ -1,5 +1,6 @@
 // Any bytes as the files the page builders read back from disk: the run's line files, the
-// accounts report's screen page, the budget and mortgage print files and the plot file. Every
+// accounts report's screen page, the budget and mortgage print files, the plot file and the print
+// copy of the results. Every
 // builder runs over them, in the screen or the print variant; nothing may read or write outside
 // a table.
 #include "model/FixedText.h"
@@ -11,6 +12,7 @@
 #include "reports/MortgageSchedulePages.h"
 #include "reports/PageFields.h"
 #include "reports/RecordingReportPrinter.h"
+#include "reports/ResultsSchedulePages.h"
 #include "reports/SavedGraphs.h"
 
 #include <cstddef>
@@ -37,8 +39,9 @@ const std::filesystem::path& workFolder() {
 }
 
 // The files the builders read, each given its own piece of the input.
-constexpr std::string_view kInputs[] = {"bigfile.tmp", "infile.tmp", "outfile.tmp",  "spage1",
-                                        "pbudout.tmp", "psched.tmp", "plotinf01.tmp"};
+constexpr std::string_view kInputs[] = {"bigfile.tmp",   "infile.tmp",  "outfile.tmp",
+                                        "spage1",        "pbudout.tmp", "psched.tmp",
+                                        "plotinf01.tmp", "ptmpsch.dat"};
 
 std::vector<std::string_view> pieces(std::string_view bytes) {
     std::vector<std::string_view> parts;
@@ -95,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     buildAccountFlowReport(sources, variant);
     printBudgetProjection(dir, prompter, printer);
     printMortgageSchedule(dir, prompter, printer, "Fuzz");
+    buildSchedulePages(dir, prompter);
     std::error_code ignored;
     std::filesystem::remove(dir.file("copy.qvp"), ignored);
     saveGraphs(dir.file("copy.qvp"), dir, prompter);

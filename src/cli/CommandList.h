@@ -12,6 +12,7 @@ void addCalcCommands(CLI::App& app, CommandContext& context);     // calc
 void addReportCommands(CLI::App& app, CommandContext& context);   // report, export
 void addGraphCommands(CLI::App& app, CommandContext& context);    // graph
 void addDialogCommands(CLI::App& app, CommandContext& context);   // dialog
+void addPrintCommands(CLI::App& app, CommandContext& context);    // print
 
 inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addScenarioCommands(app, context);
@@ -22,6 +23,7 @@ inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addDialogCommands(app, context);
 #ifdef AZODIVA_GRAPH_COMMAND
     addGraphCommands(app, context);
+    addPrintCommands(app, context);
 #endif
 }
 

@@ -1,4 +1,6 @@
 #include "cli/CommandList.h"
+#include "cli/GraphScene.h"
+#include "cli/GuiApplication.h"
 #include "cli/OpenScenario.h"
 #include "cli/StreamPrompter.h"
 #include "engine/SimulationRun.h"
@@ -11,13 +13,11 @@
 
 #include <CLI/CLI.hpp>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,12 +44,10 @@ constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 10000;
 
 struct GraphOptions {
-    std::string kind;
+    GraphChoice choice;
     std::string scenario;
     std::string out;
     std::string size = "960x640";
-    std::string style = "bars";
-    std::optional<int> pieAge;
 };
 
 bool isPdf(const std::string& path) {
@@ -61,11 +59,6 @@ QSize pictureSize(const std::string& text) {
     if (!std::regex_match(text, match, kSizePattern))
         return {};
     return {std::stoi(match[1]), std::stoi(match[2])};
-}
-
-void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
 /// Picks the year of the pie: false, reported, when the run has no such age.
@@ -113,13 +106,23 @@ bool writePicture(const GraphOptions& options, const GraphSource& source, PaneVi
     return image.save(path, "PNG");
 }
 
-int writeGraph(const GraphOptions& options, CommandContext& context) {
+std::vector<std::string> graphStyleNames() {
+    std::vector<std::string> styles;
+    for (const auto& entry : kStyleNames)
+        styles.push_back(entry.first);
+    return styles;
+}
+
+} // namespace
+
+int withGraph(const GraphChoice& choice, const std::string& scenario, CommandContext& context,
+              const GraphUse& use) {
     StreamPrompter prompter(context.err);
-    if (options.kind == "summary" && options.pieAge) {
+    if (choice.kind == "summary" && choice.pieAge) {
         context.err << "--pie: the summary has no pie\nRun with --help for usage.\n";
         return 2;
     }
-    const auto document = openScenario(options.scenario, prompter);
+    const auto document = openScenario(scenario, prompter);
     if (!document)
         return 1;
     ScriptedFileChooser chooser;
@@ -133,47 +136,38 @@ int writeGraph(const GraphOptions& options, CommandContext& context) {
     const ResultTables& tables = run.results().tables();
 
     PaneView view;
-    view.overview = options.kind == "summary";
-    view.state.graphKind = kGraphNames.at(options.kind);
-    setChartStyle(view.state, kStyleNames.at(options.style));
+    view.overview = choice.kind == "summary";
+    view.state.graphKind = kGraphNames.at(choice.kind);
+    setChartStyle(view.state, kStyleNames.at(choice.style));
     showAllYears(view.state, tables);
-    if (options.pieAge && !choosePieYear(view, tables, *options.pieAge, prompter))
+    if (choice.pieAge && !choosePieYear(view, tables, *choice.pieAge, prompter))
         return 1;
     const GraphSource source{tables, document->scenario,
                              informationLines(document->scenario, document->fileName, clock.now())};
-
-    // The painting needs a GUI application, but no screen.
-    std::unique_ptr<QGuiApplication> application;
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Standard error carries the command's messages, not the toolkit's notes about the
-        // desktop session it runs without.
-        qInstallMessageHandler(quietQtMessages);
-        static int argc = 1;
-        static char name[] = "azodiva-cli";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    if (!writePicture(options, source, view, pictureSize(options.size))) {
-        prompter.error("Cannot write " + options.out + "!", "Write Error");
-        return 1;
-    }
-    return 0;
+    const auto application = makeGuiApplication();
+    return use(source, view, prompter) ? 0 : 1;
 }
 
-} // namespace
+std::vector<std::string> graphKindNames() {
+    std::vector<std::string> kinds;
+    for (const auto& entry : kGraphNames)
+        kinds.push_back(entry.first);
+    return kinds;
+}
+
+void addGraphChoiceOptions(CLI::App& command, GraphChoice& choice) {
+    command.add_option("--style", choice.style, "Chart style")
+        ->capture_default_str()
+        ->check(CLI::IsMember(graphStyleNames()));
+    command.add_option("--pie", choice.pieAge, "The pie of the year of this age");
+}
 
 void addGraphCommands(CLI::App& app, CommandContext& context) {
     auto* command = app.add_subcommand("graph", "Run a scenario and paint one of its graphs");
     auto options = std::make_shared<GraphOptions>();
-    std::vector<std::string> kinds;
-    for (const auto& entry : kGraphNames)
-        kinds.push_back(entry.first);
-    std::vector<std::string> styles;
-    for (const auto& entry : kStyleNames)
-        styles.push_back(entry.first);
-    command->add_option("KIND", options->kind, "Graph")->required()->check(CLI::IsMember(kinds));
+    command->add_option("KIND", options->choice.kind, "Graph")
+        ->required()
+        ->check(CLI::IsMember(graphKindNames()));
     command->add_option("SCENARIO", options->scenario, "Scenario file (.ret)")->required();
     command->add_option("OUT", options->out, "Picture file (.png or .pdf)")
         ->required()
@@ -199,11 +193,17 @@ void addGraphCommands(CLI::App& app, CommandContext& context) {
                                  std::to_string(kLargestSide);
             },
             "WxH"));
-    command->add_option("--style", options->style, "Chart style")
-        ->capture_default_str()
-        ->check(CLI::IsMember(styles));
-    command->add_option("--pie", options->pieAge, "The pie of the year of this age");
-    command->callback([&context, options] { context.status = writeGraph(*options, context); });
+    addGraphChoiceOptions(*command, options->choice);
+    command->callback([&context, options] {
+        context.status =
+            withGraph(options->choice, options->scenario, context,
+                      [&](const GraphSource& source, PaneView& view, Prompter& prompter) {
+                          if (writePicture(*options, source, view, pictureSize(options->size)))
+                              return true;
+                          prompter.error("Cannot write " + options->out + "!", "Write Error");
+                          return false;
+                      });
+    });
 }
 
 } // namespace azodiva

@@ -68,6 +68,21 @@ constexpr std::array kAvailable{
     CmdMailContact,
     CmdToggleDarkerSummary,
     CmdToggleSummaryInResults,
+    CmdReportFont,
+    CmdPrintResults,
+    CmdPrintGraphButton,
+    CmdPrintGraph,
+    CmdReportOptions,
+    CmdPageSetup,
+    CmdNetWorthReport,
+    CmdIncomingReport,
+    CmdOutgoingReport,
+    CmdAccountReport,
+    CmdGroupReport,
+    CmdPrintGraphAccelerator,
+    CmdIncomingEventsReport,
+    CmdOutgoingEventsReport,
+    CmdAccountsFlowReport,
 };
 
 bool isRecentFileCommand(int command) {

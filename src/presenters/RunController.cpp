@@ -44,6 +44,15 @@ bool RunController::runOnScreen(const RunSwitches& switches) {
     return completed;
 }
 
+void RunController::runPrintHeader(RunSwitches switches) {
+    switches.eventsOnly = true;
+    runOnce(RunMode::Print, switches, {});
+}
+
+bool RunController::runPrintCopy() {
+    return runOnce(RunMode::Print, m_switches, {}) == 1;
+}
+
 RunController::ScreenRunStart RunController::screenRunStart() const {
     return m_onScreen ? *m_onScreen : ScreenRunStart{m_switches, m_random};
 }

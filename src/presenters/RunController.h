@@ -47,6 +47,12 @@ public:
     /// account values. True when the run completed.
     bool exportResults(ExportMode mode);
 
+    /// "Print Results Report": the print copy of the results ("ptmpsch.dat"). True when the
+    /// run completed.
+    bool runPrintCopy();
+    /// The print copy's header and event lines, as the Results folder keeps it between prints.
+    void runPrintHeader() { runPrintHeader(m_switches); }
+
     /// The tables of the last run: first lines of each age, row tags, year records.
     const ResultTables& tables();
 
@@ -67,6 +73,7 @@ private:
         RandomGenerator random;
     };
     ScreenRunStart screenRunStart() const;
+    void runPrintHeader(RunSwitches switches);
 
     ScenarioDocument& m_document;
     PlannerServices m_services;

@@ -7,12 +7,19 @@
 #include "presenters/PlannerSession.h"
 #include "presenters/RecentFiles.h"
 #include "reports/CompanionPrograms.h"
+#include "reports/PageWriter.h"
+#include "reports/ResultReports.h"
 #include "reports/SavedGraphs.h"
 #include "ui/AboutDialog.h"
 #include "ui/ChooserDialog.h"
+#include "ui/GraphFolder.h"
 #include "ui/MainWindow.h"
+#include "ui/Printing.h"
+#include "ui/ReportOptionsDialog.h"
+#include "ui/ReportViewer.h"
 
 #include <array>
+#include <filesystem>
 
 namespace azodiva {
 
@@ -113,6 +120,33 @@ void CommandDispatcher::dispatch(int command) {
         case CmdMailContact:
             openMailLink();
             break;
+        case CmdNetWorthReport:
+        case CmdIncomingReport:
+        case CmdOutgoingReport:
+        case CmdAccountReport:
+        case CmdGroupReport:
+        case CmdIncomingEventsReport:
+        case CmdOutgoingEventsReport:
+        case CmdAccountsFlowReport:
+            openReportViewer(command);
+            break;
+        case CmdPrintResults:
+            m_window.printing().printResults();
+            break;
+        case CmdPrintGraphButton:
+        case CmdPrintGraph:
+        case CmdPrintGraphAccelerator:
+            printCurrentGraph();
+            break;
+        case CmdReportOptions:
+            openReportOptions();
+            break;
+        case CmdPageSetup:
+            m_window.printing().pageSetup();
+            break;
+        case CmdReportFont:
+            m_window.printing().chooseReportFont();
+            break;
         case CmdToggleDarkerSummary:
             m_session.toggleDarkerSummaryText();
             break;
@@ -157,6 +191,45 @@ void CommandDispatcher::chooseExport() {
                 {{"Export Accounts To a Tab-delimited File (*.QVE)", CmdExportTabFile, true},
                  {"Export Accounts To a Comma-delimited File (*.CSV)", CmdExportCsvFile, true}},
                 1570);
+}
+
+void CommandDispatcher::openReportViewer(int command) {
+    const std::optional<ReportKind> kind = reportOfCommand(command);
+    if (!kind)
+        return;
+    if (m_session.scenario().resultsStale)
+        m_session.runResults();
+    const ReportSources sources{m_session.runs().tables(), m_session.scenario(),
+                                m_session.workDir(), m_services.prompter};
+    // An older screen page must not pass for this report's.
+    std::error_code ignored;
+    std::filesystem::remove(m_session.workDir().file(pageFileName(PageVariant::Screen, 1)),
+                            ignored);
+    buildResultReport(sources, *kind, PageVariant::Screen);
+    auto* viewer = new ReportViewer(command, m_session, m_window.printing(), m_services.prompter,
+                                    m_window.colours(), &m_window);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    m_window.registerDialog(viewer);
+    viewer->open();
+}
+
+void CommandDispatcher::printCurrentGraph() {
+    GraphFolder* folder = m_window.graphFolder();
+    if (!folder || m_window.currentFolderWidget() != folder)
+        return;
+    m_window.printing().printGraph(folder->graphSource(), folder->view());
+}
+
+void CommandDispatcher::openReportOptions() {
+    auto* options = new ReportOptionsDialog(m_session, &m_window);
+    options->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(options, &ReportOptionsDialog::helpRequested, &m_window,
+                     &MainWindow::showHelp);
+    QObject::connect(options, &ReportOptionsDialog::fontRequested, &m_window,
+                     [this] { m_window.printing().chooseReportFont(); });
+    QObject::connect(options, &QDialog::accepted, &m_window, [this] { m_window.refresh(); });
+    m_window.registerDialog(options);
+    options->open();
 }
 
 void CommandDispatcher::openScenario() {

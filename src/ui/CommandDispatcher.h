@@ -34,6 +34,10 @@ private:
     void startDesktopCalculator();
     void openManualLink();
     void openMailLink();
+    /// The report viewer over a Reports command's screen page, built from current results.
+    void openReportViewer(int command);
+    void printCurrentGraph();
+    void openReportOptions();
 
     MainWindow& m_window;
     PlannerSession& m_session;

@@ -10,6 +10,7 @@
 #include "ui/GraphFolder.h"
 #include "ui/HelpWindow.h"
 #include "ui/LogoFolder.h"
+#include "ui/Printing.h"
 #include "ui/ResultsFolder.h"
 #include "ui/ResultsListModel.h"
 #include "ui/ScenarioFolder.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(PlannerSession& session, PlannerServices services,
                        const StartupSwitches& switches)
     : m_session(session), m_services(services),
       m_colours(ListColours::fromPalette(*this, switches.lighterBanding)),
+      m_printing(std::make_unique<Printing>(*this, session, services, m_colours.banding)),
       m_dispatcher(std::make_unique<CommandDispatcher>(*this, session, services)) {
     setObjectName("Brightwater Dizuvovid Azodiva");
     setWindowIcon(QIcon(":/icons/azodiva.png"));

@@ -26,6 +26,7 @@ class GraphFolder;
 class HelpWindow;
 class LogoFolder;
 class PlannerSession;
+class Printing;
 class ResultsFolder;
 class ResultsListModel;
 class ScenarioFolder;
@@ -74,6 +75,8 @@ public:
     GraphFolder* graphFolder() const { return m_graph; }
     LogoFolder* logoFolder() const { return m_logo; }
     HelpWindow* helpWindow() const { return m_help; }
+    Printing& printing() const { return *m_printing; }
+    const ListColours& colours() const { return m_colours; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -98,6 +101,7 @@ private:
     PlannerSession& m_session;
     PlannerServices m_services;
     ListColours m_colours;
+    std::unique_ptr<Printing> m_printing;
     std::unique_ptr<CommandDispatcher> m_dispatcher;
     std::map<int, QAction*> m_menuActions;
     std::map<int, QAction*> m_toolbarActions;

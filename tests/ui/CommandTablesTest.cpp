@@ -127,9 +127,11 @@ TEST(CommandEnablingTest, CommandsWithoutTargetStayGrayed) {
     CommandEnabling enabling;
     enabling.enableScenarioCommands();
     enabling.setGraphFolderShown(true);
-    for (int command : {CmdInitialValues, CmdWithdrawal, CmdNetWorthReport, CmdMortgageCalculator,
-                        CmdPrintGraph, CmdPrintGraphButton})
+    for (int command : {CmdInitialValues, CmdWithdrawal, CmdMortgageCalculator})
         EXPECT_FALSE(enabling.isEnabled(command)) << command;
+    for (int command : {CmdNetWorthReport, CmdPrintResults, CmdPrintGraph, CmdPrintGraphButton,
+                        CmdPageSetup, CmdReportOptions})
+        EXPECT_TRUE(enabling.isEnabled(command)) << command;
 }
 
 } // namespace

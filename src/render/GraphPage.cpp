@@ -1,0 +1,23 @@
+#include "render/GraphPage.h"
+
+#include "render/GraphPainter.h"
+#include "render/PrintSettings.h"
+
+namespace azodiva {
+
+QFont graphPrintFont() {
+    QFont font("Courier", 10, QFont::Normal);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+void paintGraphPage(QPainter& painter, const GraphSource& source, PaneView& view,
+                    const std::array<int, 4>& margins) {
+    const QPaintDevice& device = *painter.device();
+    const PrintableRect area =
+        printableRect(pageSizeOf(device), deviceMargins(margins, device), PrintFamily::Report);
+    const QRect page(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1));
+    GraphPainter(painter, source, graphPrintFont(), PaintTarget::Print).paint(page, view);
+}
+
+} // namespace azodiva

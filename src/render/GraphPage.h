@@ -1,0 +1,19 @@
+#pragma once
+
+#include "render/PaintContext.h"
+#include "render/PaneView.h"
+
+#include <QPainter>
+#include <array>
+
+namespace azodiva {
+
+/// The font a graph is printed with.
+QFont graphPrintFont();
+
+/// Paints the graph of `view` as a printed page: the current graph, or the four quadrants of
+/// the summary, within the margins (thousandths of an inch) of the painter's sheet.
+void paintGraphPage(QPainter& painter, const GraphSource& source, PaneView& view,
+                    const std::array<int, 4>& margins);
+
+} // namespace azodiva
