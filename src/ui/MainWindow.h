@@ -22,6 +22,7 @@ namespace azodiva {
 
 class AccountsFolder;
 class CommandDispatcher;
+class EventEditing;
 class GraphFolder;
 class HelpWindow;
 class LogoFolder;
@@ -74,6 +75,8 @@ public:
     GraphFolder* graphFolder() const { return m_graph; }
     LogoFolder* logoFolder() const { return m_logo; }
     HelpWindow* helpWindow() const { return m_help; }
+    /// The plan-editing dialogs and the Scenario folder's actions.
+    EventEditing& eventEditing();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
