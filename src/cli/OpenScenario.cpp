@@ -1,7 +1,10 @@
 #include "cli/OpenScenario.h"
 
 #include "model/FileIo.h"
+#include "model/LiveSettings.h"
 #include "model/ScenarioFile.h"
+
+#include <algorithm>
 
 namespace azodiva {
 
@@ -21,6 +24,24 @@ std::unique_ptr<ScenarioDocument> openScenario(const std::string& path, Prompter
     if (!file.loadScenario())
         return nullptr;
     return document;
+}
+
+LiveSettings settingsFrom(const Preferences& preferences) {
+    LiveSettings live;
+    live.window.width = preferences.windowWidth;
+    std::copy(std::begin(preferences.reportMargins), std::end(preferences.reportMargins),
+              live.print.margins.begin());
+    live.print.orientation = preferences.pageOrientation;
+    live.report = {preferences.reportColumns != 0, preferences.reportBoxing != 0,
+                   preferences.reportBanding != 0};
+    return live;
+}
+
+bool saveEditedScenario(ScenarioDocument& document, Prompter& prompter) {
+    LiveSettings live = settingsFrom(document.scenario.preferences);
+    NoPrinter printer;
+    ScenarioFile file(document, live, prompter, printer, WorkingDirectory("."));
+    return file.saveScenario();
 }
 
 } // namespace azodiva

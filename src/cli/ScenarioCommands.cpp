@@ -3,6 +3,7 @@
 #include "cli/ScenarioJson.h"
 #include "cli/StreamPrompter.h"
 #include "model/FileIo.h"
+#include "model/LiveSettings.h"
 #include "model/ScenarioFile.h"
 
 #include <CLI/CLI.hpp>
@@ -37,19 +38,6 @@ int dumpScenario(const std::string& path, CommandContext& context) {
         return 1;
     context.out << scenarioToJson(document->scenario).dump(2) << '\n';
     return 0;
-}
-
-/// The settings a save copies into the Preferences block, taken from that block so that the
-/// file keeps what the JSON gave.
-LiveSettings settingsFrom(const Preferences& preferences) {
-    LiveSettings live;
-    live.window.width = preferences.windowWidth;
-    std::copy(std::begin(preferences.reportMargins), std::end(preferences.reportMargins),
-              live.print.margins.begin());
-    live.print.orientation = preferences.pageOrientation;
-    live.report = {preferences.reportColumns != 0, preferences.reportBoxing != 0,
-                   preferences.reportBanding != 0};
-    return live;
 }
 
 struct BuildOptions {

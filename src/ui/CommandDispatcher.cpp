@@ -1,5 +1,6 @@
 #include "ui/CommandDispatcher.h"
 
+#include "presenters/CommandEnabling.h"
 #include "presenters/CommandId.h"
 #include "presenters/CommandTable.h"
 #include "presenters/FileDialogs.h"
@@ -35,21 +36,32 @@ constexpr std::array<std::string_view, 8> kCalculators{
     "gnome-calculator", "kcalc",     "qalculate-qt", "qalculate-gtk",
     "galculator",       "mate-calc", "xcalc",        "calc.exe"};
 
+bool editsThePlan(int command) {
+    return isNewEventCommand(command) || command == CmdInitialValues || command == CmdAddEvent ||
+           command == CmdCreditCardPayoff;
+}
+
 } // namespace
 
 CommandDispatcher::CommandDispatcher(MainWindow& window, PlannerSession& session,
                                      PlannerServices services)
-    : m_window(window), m_session(session), m_services(services) {}
+    : m_window(window), m_session(session), m_services(services),
+      m_events(window, session, services) {}
 
 void CommandDispatcher::dispatch(int command) {
     if (!isAvailableCommand(command))
         return;
     if (isGuardedCommand(command) && m_window.anyDialogOpen())
         return;
+    // The plan-editing dialogs need a plan: their grayed accelerators do nothing.
+    if (editsThePlan(command) && !m_session.enabling().isEnabled(command))
+        return;
     if (const int entry = recentEntryOfCommand(command); entry >= 0) {
         openRecentFile(entry);
     } else if (const int context = quickTipContext(command); context >= 0) {
         m_window.showHelp(context);
+    } else if (isNewEventCommand(command)) {
+        m_events.addEvent(command);
     } else {
         switch (command) {
         case CmdNew:
@@ -78,6 +90,15 @@ void CommandDispatcher::dispatch(int command) {
             about->open();
             break;
         }
+        case CmdInitialValues:
+            m_events.openInitialValues();
+            break;
+        case CmdAddEvent:
+            m_events.openChooser();
+            break;
+        case CmdCreditCardPayoff:
+            m_events.openCardCalculator();
+            break;
         case CmdSaveAccounts:
             saveAccounts();
             break;

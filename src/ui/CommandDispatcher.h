@@ -2,6 +2,7 @@
 
 #include "presenters/PlannerServices.h"
 #include "ui/ChooserDialog.h"
+#include "ui/EventEditing.h"
 
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     /// One command. A command this program lacks, or a guarded one while a dialog is open,
     /// does nothing.
     void dispatch(int command);
+
+    /// The dialogs that edit the plan and the Scenario folder's actions.
+    EventEditing& events() { return m_events; }
 
 private:
     /// A chooser dialog whose OK issues the chosen option's command.
@@ -42,6 +46,7 @@ private:
     MainWindow& m_window;
     PlannerSession& m_session;
     PlannerServices m_services;
+    EventEditing m_events;
 };
 
 } // namespace azodiva

@@ -86,9 +86,24 @@ void MainWindow::buildFolders() {
     connect(m_logo, &LogoFolder::examplePlanRequested, this, &MainWindow::openExamplePlan);
     connect(m_accounts, &AccountsFolder::helpRequested, this, &MainWindow::showHelp);
     connect(m_scenario, &ScenarioFolder::helpRequested, this, &MainWindow::showHelp);
+    connect(m_scenario, &ScenarioFolder::addRequested, this,
+            [this] { dispatchCommand(CmdAddEvent); });
+    connect(m_scenario, &ScenarioFolder::editRequested, this,
+            [this](int row) { m_dispatcher->events().editRow(row); });
+    connect(m_scenario, &ScenarioFolder::copyRequested, this,
+            [this](int row) { m_dispatcher->events().copyRow(row); });
+    connect(m_scenario, &ScenarioFolder::deleteRequested, this,
+            [this](int row) { m_dispatcher->events().deleteRow(row); });
     connect(m_results, &ResultsFolder::helpRequested, this, &MainWindow::showHelp);
     connect(m_results, &ResultsFolder::statusNote, this,
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
+    // Accepting the Initial Values refreshes the folder on show, which runs the plan again.
+    connect(m_results, &ResultsFolder::initialValuesRequested, this,
+            [this] { dispatchCommand(CmdInitialValues); });
+    connect(m_results, &ResultsFolder::eventEditRequested, this, [this](int slot) {
+        if (!anyDialogOpen())
+            m_dispatcher->events().editEvent(slot);
+    });
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0 && index != m_session.currentFolder())
             selectFolder(index);
@@ -251,6 +266,10 @@ void MainWindow::showCurrentFolder() {
 void MainWindow::showGraphFolder(int index) {
     m_graph->showFolder(index);
     m_stack->setCurrentWidget(m_graph);
+}
+
+EventEditing& MainWindow::eventEditing() {
+    return m_dispatcher->events();
 }
 
 QWidget* MainWindow::currentFolderWidget() const {

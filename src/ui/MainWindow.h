@@ -22,6 +22,7 @@ namespace azodiva {
 
 class AccountsFolder;
 class CommandDispatcher;
+class EventEditing;
 class GraphFolder;
 class HelpWindow;
 class LogoFolder;
@@ -77,6 +78,8 @@ public:
     HelpWindow* helpWindow() const { return m_help; }
     Printing& printing() const { return *m_printing; }
     const ListColours& colours() const { return m_colours; }
+    /// The plan-editing dialogs and the Scenario folder's actions.
+    EventEditing& eventEditing();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

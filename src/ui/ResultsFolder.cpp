@@ -104,8 +104,9 @@ ResultsFolder::ResultsFolder(PlannerSession& session, ResultsListModel& model,
             [this] { m_session.runs().runWithRandomGroupRates(); });
 
     FolderButtons* others = new FolderButtons(this);
-    // The Initial Values dialog and printing come with their own parts of the program.
-    others->add("Edit inital values and run again")->setEnabled(false);
+    // Printing comes with its own part of the program.
+    connect(others->add("Edit inital values and run again"), &QPushButton::clicked, this,
+            [this] { emit initialValuesRequested(); });
     connect(others->add("Save"), &QPushButton::clicked, this, [this] {
         if (m_session.runs().saveResults())
             emit statusNote("Saved to " +
@@ -173,8 +174,13 @@ void ResultsFolder::position() {
 void ResultsFolder::rowDoubleClicked(const QModelIndex& index) {
     const int age = leadingAge(m_model.rowText(index.row()));
     const InitialValues& initial = m_session.scenario().initial;
-    if (age < 0 || age < wholeAge(initial.startAge) || age > wholeAge(initial.endAge))
+    if (age < 0 || age < wholeAge(initial.startAge) || age > wholeAge(initial.endAge)) {
+        // Not a year line: an event's line opens that event's dialog.
+        const int slot = index.data(ResultsListModel::TagRole).toInt();
+        if (slot >= 0 && slot < kEventSlots)
+            emit eventEditRequested(slot);
         return;
+    }
     keepAge(age);
     m_ageField->setText(QString::asprintf("%3d", age));
     position();

@@ -42,6 +42,10 @@ signals:
     void helpRequested(int context);
     /// A short note for the status bar ("Saved to PATH").
     void statusNote(const QString& text);
+    /// "Edit inital values and run again".
+    void initialValuesRequested();
+    /// A double click on the line of the event in that slot.
+    void eventEditRequested(int slot);
 
 private:
     void goTo();

@@ -26,10 +26,16 @@ ScenarioFolder::ScenarioFolder(const std::vector<std::string>& lines, const List
     colours.applyTo(*m_list);
     whenViewportResizes(*m_list, [this] { sizeColumns(); });
 
-    // Adding, editing, copying and deleting events wait for the event dialogs.
     FolderButtons* buttons = new FolderButtons(this);
-    for (const char* text : {"Add", "Edit", "Copy", "Delete"})
-        buttons->add(text)->setEnabled(false);
+    connect(buttons->add("Add"), &QPushButton::clicked, this, [this] { emit addRequested(); });
+    connect(buttons->add("Edit"), &QPushButton::clicked, this,
+            [this] { emit editRequested(selectedRow()); });
+    connect(buttons->add("Copy"), &QPushButton::clicked, this,
+            [this] { emit copyRequested(selectedRow()); });
+    connect(buttons->add("Delete"), &QPushButton::clicked, this,
+            [this] { emit deleteRequested(selectedRow()); });
+    connect(m_list, &QTreeView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit editRequested(index.row()); });
     connect(buttons->add("Help"), &QPushButton::clicked, this,
             [this] { emit helpRequested(HelpScenarioFolder); });
 
@@ -37,6 +43,11 @@ ScenarioFolder::ScenarioFolder(const std::vector<std::string>& lines, const List
     layout->addWidget(m_list, 1);
     layout->addWidget(new QLabel("Double click an event to edit.", this));
     layout->addWidget(buttons);
+}
+
+int ScenarioFolder::selectedRow() const {
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void ScenarioFolder::rebuild() {

@@ -24,8 +24,16 @@ public:
 
     QTreeView* list() const { return m_list; }
 
+    /// The selected row, or -1.
+    int selectedRow() const;
+
 signals:
     void helpRequested(int context);
+    /// "Add", and "Edit" (or a double click), "Copy" and "Delete" on the selected row.
+    void addRequested();
+    void editRequested(int row);
+    void copyRequested(int row);
+    void deleteRequested(int row);
 
 private:
     void sizeColumns();

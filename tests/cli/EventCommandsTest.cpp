@@ -1,9 +1,13 @@
+#include "CommandRun.h"
 #include "cli/Commands.h"
 #include "model/FileIo.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <vector>
 
 namespace azodiva {
 namespace {
@@ -33,6 +37,42 @@ TEST(EventCommands, APlanWithoutEventsPrintsNothing) {
     EXPECT_EQ(runCommandLine({"events", plan}, out, err), 0);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "");
+}
+
+/// The description lines of a plan, sorted: events of one start age may change places.
+std::vector<std::string> eventLines(const std::string& plan) {
+    std::istringstream text(test::runCommand({"events", plan}).out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+TEST(EventCommands, CopyAppendsTheEventAndDeleteRemovesIt) {
+    test::TempDir dir;
+    const std::string plan = dir.file("plan.ret").string();
+    std::filesystem::copy_file(test::kExamplePlan, plan);
+    const std::vector<std::string> before = eventLines(plan);
+
+    const test::CommandOutcome copied = test::runCommand({"event", "copy", plan, "1"});
+    ASSERT_EQ(copied.status, 0) << copied.err;
+    EXPECT_GT(eventLines(plan).size(), before.size());
+
+    // Deleting the first event (the original or its copy) leaves the lines as they were.
+    ASSERT_EQ(test::runCommand({"event", "delete", plan, "1"}).status, 0);
+    EXPECT_EQ(eventLines(plan), before);
+}
+
+TEST(EventCommands, APlaceWithoutAnEventIsRefused) {
+    test::TempDir dir;
+    const std::string plan = dir.file("plan.ret").string();
+    std::filesystem::copy_file(test::kExamplePlan, plan);
+    for (const char* place : {"0", "999"}) {
+        const test::CommandOutcome outcome = test::runCommand({"event", "delete", plan, place});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_NE(outcome.err.find("EVENT ERROR: The scenario has no event"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST(CommandTableTest, GuardsAndAvailability) {
     EXPECT_TRUE(isAvailableCommand(CmdOpen));
     EXPECT_TRUE(isAvailableCommand(609));
     EXPECT_TRUE(isAvailableCommand(780));
-    EXPECT_FALSE(isAvailableCommand(CmdWithdrawal));
+    EXPECT_TRUE(isAvailableCommand(CmdWithdrawal));
     EXPECT_FALSE(isAvailableCommand(12345));
 }
 
@@ -127,7 +127,7 @@ TEST(CommandEnablingTest, CommandsWithoutTargetStayGrayed) {
     CommandEnabling enabling;
     enabling.enableScenarioCommands();
     enabling.setGraphFolderShown(true);
-    for (int command : {CmdInitialValues, CmdWithdrawal, CmdMortgageCalculator})
+    for (int command : {CmdMortgageCalculator})
         EXPECT_FALSE(enabling.isEnabled(command)) << command;
     for (int command : {CmdNetWorthReport, CmdPrintResults, CmdPrintGraph, CmdPrintGraphButton,
                         CmdPageSetup, CmdReportOptions})

@@ -1,0 +1,167 @@
+#include "ui/EventEditing.h"
+
+#include "presenters/CommandId.h"
+#include "presenters/CommandTable.h"
+#include "presenters/FolderModel.h"
+#include "presenters/FundamentalsDialog.h"
+#include "presenters/InitialValuesDialog.h"
+#include "presenters/PlannerSession.h"
+#include "presenters/ScenarioEditing.h"
+#include "ui/AccountRateDialog.h"
+#include "ui/AddEventChooser.h"
+#include "ui/EventDialogWindow.h"
+#include "ui/MainWindow.h"
+
+#include <algorithm>
+
+namespace azodiva {
+
+EventEditing::EventEditing(MainWindow& window, PlannerSession& session, PlannerServices services)
+    : m_window(window), m_session(session), m_services(services) {}
+
+EventDialogWindow* EventEditing::openWindow() const {
+    return m_open.data();
+}
+
+EventDialogWindow* EventEditing::open(std::unique_ptr<EventDialog> dialog, QWidget* parent,
+                                      std::function<void(bool)> after) {
+    EventDialogWindow::Tools tools{
+        // Only the account rate's dialog exists so far; the mortgage's schedule and analyses
+        // join here once their windows do, and stay grayed until then.
+        [](std::string_view window) { return window == FundamentalsDialog::kAccountRate; },
+        [this](std::string_view window, EventDialog& presenter) { openTool(window, presenter); }};
+    auto* window = new EventDialogWindow(std::move(dialog), m_services.prompter, std::move(tools),
+                                         parent ? parent : &m_window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &EventDialogWindow::helpRequested, &m_window, &MainWindow::showHelp);
+    QObject::connect(window, &EventDialogWindow::finishedEditing, &m_window,
+                     [after = std::move(after)](bool accepted) {
+                         if (after)
+                             after(accepted);
+                     });
+    m_window.registerDialog(window);
+    m_open = window;
+    window->open();
+    return window;
+}
+
+void EventEditing::openTool(std::string_view window, EventDialog& presenter) {
+    if (window != FundamentalsDialog::kAccountRate)
+        return;
+    auto& fundamentals = static_cast<FundamentalsDialog&>(presenter);
+    auto* rate = new AccountRateDialog(fundamentals, fundamentals.rateAccount(),
+                                       m_services.prompter, {}, m_open);
+    rate->setAttribute(Qt::WA_DeleteOnClose);
+    rate->open();
+}
+
+void EventEditing::openInitialValues(std::function<void()> afterAccept) {
+    open(std::make_unique<InitialValuesDialog>(m_session.scenario(), m_services.clock), nullptr,
+         [this, afterAccept = std::move(afterAccept)](bool accepted) {
+             if (!accepted)
+                 return;
+             refreshAfterEdit(CmdInitialValues);
+             if (afterAccept)
+                 afterAccept();
+         });
+}
+
+void EventEditing::addEvent(int command, QWidget* parent) {
+    Scenario& scenario = m_session.scenario();
+    if (eventLimitReached(scenario)) {
+        showFieldError(m_services.prompter, eventLimitRefusal());
+        return;
+    }
+    open(makeEventDialog(command, scenario, scenario.eventsInUse), parent,
+         [this, command](bool accepted) {
+             if (accepted)
+                 refreshAfterEdit(command);
+         });
+}
+
+void EventEditing::openCardCalculator() {
+    Scenario& scenario = m_session.scenario();
+    // The calculator borrows the spare slot after the events and writes nothing into it.
+    const int spare = std::clamp(scenario.eventsInUse, 0, kEventSlots - 1);
+    open(makeEventDialog(CmdCreditCardPayoff, scenario, spare), nullptr, {});
+}
+
+void EventEditing::openChooser() {
+    auto* chooser = new AddEventChooser(&m_window);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(chooser, &AddEventChooser::eventChosen, chooser,
+                     [this, chooser](int command) { addEvent(command, chooser); });
+    QObject::connect(chooser, &AddEventChooser::helpRequested, &m_window, &MainWindow::showHelp);
+    QObject::connect(chooser, &QDialog::finished, &m_window,
+                     [this] { m_window.selectFolder(ScenarioTab); });
+    m_window.registerDialog(chooser);
+    chooser->open();
+}
+
+void EventEditing::editEvent(int slot) {
+    Scenario& scenario = m_session.scenario();
+    if (slot < 0 || slot >= scenario.eventsInUse)
+        return;
+    const Event& event = scenario.events[slot];
+    int command = editCommandOf(event);
+    if (event.isBudgetWithdrawal() && isAvailableCommand(CmdBudget1 - 1 + event.budgetNumber))
+        command = CmdBudget1 - 1 + event.budgetNumber;
+    if (auto dialog = makeEventDialog(command, scenario, slot)) {
+        open(std::move(dialog), nullptr, [this, command](bool accepted) {
+            if (accepted)
+                refreshAfterEdit(command);
+        });
+        return;
+    }
+    if (command != 0)
+        m_window.dispatchCommand(command);
+}
+
+void EventEditing::editRow(int row) {
+    if (row < 0 || m_window.anyDialogOpen())
+        return;
+    const int slot = eventOfRow(m_session.scenario(), row);
+    if (slot == kInitialValuesRow)
+        openInitialValues();
+    else
+        editEvent(slot);
+}
+
+void EventEditing::copyRow(int row) {
+    if (row < 0 || m_window.anyDialogOpen())
+        return;
+    Scenario& scenario = m_session.scenario();
+    const int slot = eventOfRow(scenario, row);
+    if (slot < 0 || !isCopyable(scenario.events[slot]))
+        return;
+    if (eventLimitReached(scenario)) {
+        showFieldError(m_services.prompter, eventLimitRefusal());
+        return;
+    }
+    appendCopy(scenario, slot);
+    const int command = editCommandOf(scenario.events[slot]);
+    open(makeEventDialog(command, scenario, slot), nullptr, [this, slot, command](bool accepted) {
+        // Cancel keeps only the copy, which holds the old values.
+        if (!accepted)
+            deleteEvent(m_session.document(), slot);
+        refreshAfterEdit(command);
+    });
+}
+
+void EventEditing::deleteRow(int row) {
+    if (row < 0 || m_window.anyDialogOpen())
+        return;
+    const int slot = eventOfRow(m_session.scenario(), row);
+    if (slot >= 0 && deleteEvent(m_session.document(), slot))
+        refreshAfterEdit(0);
+}
+
+void EventEditing::refreshAfterEdit(int command) {
+    const int folder = m_session.currentFolder();
+    // The folder on show runs again (results) or describes the events again (Scenario).
+    if (folder == ScenarioTab || folder == ResultsTab || command == CmdInitialValues)
+        m_session.selectFolder(folder);
+    m_window.refresh();
+}
+
+} // namespace azodiva

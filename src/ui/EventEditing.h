@@ -1,0 +1,55 @@
+#pragma once
+
+#include "presenters/EventDialogs.h"
+#include "presenters/PlannerServices.h"
+
+#include <QPointer>
+#include <functional>
+
+class QWidget;
+
+namespace azodiva {
+
+class EventDialogWindow;
+class MainWindow;
+class PlannerSession;
+
+/// Opens the dialogs that edit the plan — "Initial Values", the event dialogs, the "Add Event"
+/// chooser — and carries out the Scenario folder's Add, Edit, Copy and Delete, each followed by
+/// the refresh of the folders that show the plan.
+class EventEditing {
+public:
+    EventEditing(MainWindow& window, PlannerSession& session, PlannerServices services);
+
+    /// "Initial Values"; `afterAccept` runs when OK closed it.
+    void openInitialValues(std::function<void()> afterAccept = {});
+    /// A new event of the command's kind; a plan that holds 120 events refuses it.
+    void addEvent(int command, QWidget* parent = nullptr);
+    /// "Credit Card Debt" as the payoff calculator.
+    void openCardCalculator();
+    void openChooser();
+    /// The dialog of the event in `slot`, as the Scenario folder's Edit opens it.
+    void editEvent(int slot);
+    /// The Scenario folder's row actions.
+    void editRow(int row);
+    void copyRow(int row);
+    void deleteRow(int row);
+
+    /// The event dialog on show, for tests; null when none is.
+    EventDialogWindow* openWindow() const;
+
+private:
+    /// Opens a dialog window; `after` gets whether OK closed it.
+    EventDialogWindow* open(std::unique_ptr<EventDialog> dialog, QWidget* parent,
+                            std::function<void(bool)> after);
+    void openTool(std::string_view window, EventDialog& dialog);
+    /// The folders that show the plan follow an accepted edit.
+    void refreshAfterEdit(int command);
+
+    MainWindow& m_window;
+    PlannerSession& m_session;
+    PlannerServices m_services;
+    QPointer<EventDialogWindow> m_open;
+};
+
+} // namespace azodiva
