@@ -11,6 +11,7 @@ void addRunCommands(CLI::App& app, CommandContext& context);      // run
 void addCalcCommands(CLI::App& app, CommandContext& context);     // calc
 void addReportCommands(CLI::App& app, CommandContext& context);   // report, export
 void addGraphCommands(CLI::App& app, CommandContext& context);    // graph
+void addMonteCarloCommands(CLI::App& app, CommandContext& context); // montecarlo, safe-spending
 
 inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addScenarioCommands(app, context);
@@ -18,6 +19,7 @@ inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addRunCommands(app, context);
     addCalcCommands(app, context);
     addReportCommands(app, context);
+    addMonteCarloCommands(app, context);
 #ifdef AZODIVA_GRAPH_COMMAND
     addGraphCommands(app, context);
 #endif

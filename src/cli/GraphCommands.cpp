@@ -1,5 +1,6 @@
 #include "cli/CommandList.h"
 #include "cli/OpenScenario.h"
+#include "cli/PictureFile.h"
 #include "cli/StreamPrompter.h"
 #include "engine/SimulationRun.h"
 #include "graphs/InformationLines.h"
@@ -11,13 +12,7 @@
 
 #include <CLI/CLI.hpp>
 #include <QFontDatabase>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,20 +47,11 @@ struct GraphOptions {
     std::optional<int> pieAge;
 };
 
-bool isPdf(const std::string& path) {
-    return QString::fromStdString(path).endsWith(".pdf", Qt::CaseInsensitive);
-}
-
 QSize pictureSize(const std::string& text) {
     std::smatch match;
     if (!std::regex_match(text, match, kSizePattern))
         return {};
     return {std::stoi(match[1]), std::stoi(match[2])};
-}
-
-void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
 /// Picks the year of the pie: false, reported, when the run has no such age.
@@ -83,34 +69,6 @@ bool choosePieYear(PaneView& view, const ResultTables& tables, int age, Prompter
     view.state.pieSource = static_cast<int>(view.state.graphKind);
     view.state.graphKind = GraphKind::Pie;
     return true;
-}
-
-/// Paints the pane into the picture file: PNG through an image, PDF as one page of the
-/// pane's size.
-bool writePicture(const GraphOptions& options, const GraphSource& source, PaneView& view,
-                  QSize size) {
-    const QString path = QString::fromStdString(options.out);
-    const QRect pane(QPoint(0, 0), size);
-    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (isPdf(options.out)) {
-        QPdfWriter writer(path);
-        // The pane's pixels as the page's: a PDF shows what a PNG of that size shows.
-        writer.setResolution(96);
-        writer.setPageMargins(QMarginsF());
-        writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point));
-        QPainter painter(&writer);
-        if (!painter.isActive())
-            return false;
-        GraphPainter(painter, source, font, PaintTarget::Screen).paint(pane, view);
-        return painter.end();
-    }
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        GraphPainter(painter, source, font, PaintTarget::Screen).paint(pane, view);
-    }
-    return image.save(path, "PNG");
 }
 
 int writeGraph(const GraphOptions& options, CommandContext& context) {
@@ -143,20 +101,13 @@ int writeGraph(const GraphOptions& options, CommandContext& context) {
     const GraphSource source{tables, document->scenario,
                              informationLines(document->scenario, document->fileName, clock.now())};
 
-    // The painting needs a GUI application, but no screen.
-    std::unique_ptr<QGuiApplication> application;
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Standard error carries the command's messages, not the toolkit's notes about the
-        // desktop session it runs without.
-        qInstallMessageHandler(quietQtMessages);
-        static int argc = 1;
-        static char name[] = "azodiva-cli";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    if (!writePicture(options, source, view, pictureSize(options.size))) {
+    const auto application = applicationForPainting();
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const bool written =
+        writePicture(options.out, pictureSize(options.size), [&](QPainter& painter, const QRect& pane) {
+            GraphPainter(painter, source, font, PaintTarget::Screen).paint(pane, view);
+        });
+    if (!written) {
         prompter.error("Cannot write " + options.out + "!", "Write Error");
         return 1;
     }
@@ -178,14 +129,7 @@ void addGraphCommands(CLI::App& app, CommandContext& context) {
     command->add_option("SCENARIO", options->scenario, "Scenario file (.ret)")->required();
     command->add_option("OUT", options->out, "Picture file (.png or .pdf)")
         ->required()
-        ->check(CLI::Validator(
-            [](const std::string& path) {
-                const QString name = QString::fromStdString(path);
-                return name.endsWith(".png", Qt::CaseInsensitive) || isPdf(path)
-                           ? std::string()
-                           : std::string("the picture must be a .png or .pdf file");
-            },
-            "OUT.png|OUT.pdf"));
+        ->check(pictureFileValidator());
     command->add_option("--size", options->size, "Picture size in pixels, WxH")
         ->capture_default_str()
         ->check(CLI::Validator(
