@@ -1,6 +1,6 @@
 #include "montecarlo/MonteCarlo.h"
 
-#include "engine/EnginePlans.h"
+#include "RetirementPlan.h"
 
 #include <future>
 #include <gtest/gtest.h>
@@ -11,23 +11,8 @@ namespace {
 
 using test::Plan;
 
-const FixedClock kClock{LocalDateTime{2024, 3, 5, 15, 7, 9}, 0};
-
-/// Savings at random rates from -4 % to 12 %, from which a yearly withdrawal is taken: some
-/// paths last to the end age, some run dry.
-Plan retirementPlan(float withdrawal) {
-    Plan plan;
-    plan.setAges(60, 90);
-    const int savings = plan.addAccount("Savings", InvestmentSavings, 500000, 4);
-    plan.account(savings).randomMinRate = -4;
-    plan.account(savings).randomMaxRate = 12;
-    Event& living = plan.addEvent(Withdrawal, 60, "Living");
-    living.endAge = 90;
-    living.amount = withdrawal;
-    living.accountId = plan.idOf(savings);
-    living.accountSet = kAccountSetMarker;
-    return plan;
-}
+const auto& kClock = test::kMonteCarloClock;
+using test::retirementPlan;
 
 MonteCarloSettings settings(int runs, int threads, std::uint32_t seed = 7) {
     MonteCarloSettings s;

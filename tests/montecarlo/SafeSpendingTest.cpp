@@ -1,6 +1,6 @@
 #include "montecarlo/SafeSpending.h"
 
-#include "engine/EnginePlans.h"
+#include "RetirementPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +9,14 @@ namespace {
 
 using test::Plan;
 
-const FixedClock kClock{LocalDateTime{2024, 3, 5, 15, 7, 9}, 0};
+const auto& kClock = test::kMonteCarloClock;
 
+// The withdrawal is event 0 and a pension deposit event 1.
 Plan retirementPlan() {
-    Plan plan;
-    plan.setAges(60, 90);
-    const int savings = plan.addAccount("Savings", InvestmentSavings, 500000, 4);
-    plan.account(savings).randomMinRate = -4;
-    plan.account(savings).randomMaxRate = 12;
+    Plan plan = test::retirementPlan(50000);
     Event& deposit = plan.addEvent(Deposit, 60, "Pension");
     deposit.amount = 1000;
     deposit.endAge = 90;
-    Event& living = plan.addEvent(Withdrawal, 60, "Living");
-    living.endAge = 90;
-    living.amount = 50000;
-    living.accountId = plan.idOf(savings);
-    living.accountSet = kAccountSetMarker;
     return plan;
 }
 
@@ -34,7 +26,7 @@ TEST(SafeSpending, TheAmountPassesTheTargetAndADollarMoreFails) {
     settings.runs = 200;
     settings.seed = 11;
     settings.threads = 2;
-    const SafeSpendingResult safe = findSafeSpending(plan.scenario(), 1, 90, settings, kClock);
+    const SafeSpendingResult safe = findSafeSpending(plan.scenario(), 0, 90, settings, kClock);
     ASSERT_TRUE(safe.found);
     EXPECT_FALSE(safe.cancelled);
     EXPECT_GT(safe.amount, 10000);
@@ -44,13 +36,13 @@ TEST(SafeSpending, TheAmountPassesTheTargetAndADollarMoreFails) {
     // The same seeds, as the search used them.
     const auto rateAt = [&](long amount) {
         Plan trial = retirementPlan();
-        trial->events[1].amount = static_cast<float>(amount);
+        trial->events[0].amount = static_cast<float>(amount);
         return runMonteCarlo(trial.scenario(), settings, kClock).successRate();
     };
     EXPECT_GE(rateAt(safe.amount), 90);
     EXPECT_LT(rateAt(safe.amount + 1), 90);
     // The plan's own amount is left as it was.
-    EXPECT_EQ(plan->events[1].amount, 50000);
+    EXPECT_EQ(plan->events[0].amount, 50000);
 }
 
 TEST(SafeSpending, NothingWhenEvenNoWithdrawalMeetsTheTarget) {
@@ -62,7 +54,7 @@ TEST(SafeSpending, NothingWhenEvenNoWithdrawalMeetsTheTarget) {
     drain.accountSet = kAccountSetMarker;
     MonteCarloSettings settings;
     settings.runs = 20;
-    const SafeSpendingResult safe = findSafeSpending(plan.scenario(), 1, 90, settings, kClock);
+    const SafeSpendingResult safe = findSafeSpending(plan.scenario(), 0, 90, settings, kClock);
     EXPECT_FALSE(safe.found);
     EXPECT_EQ(safe.atAmount.successRate(), 0);
 }
@@ -75,9 +67,10 @@ TEST(SafeSpending, OnlyAWithdrawalOfASetAmountIsSearched) {
         int index;
         const char* refusal;
     };
-    for (const Case c : {Case{1, nullptr}, Case{0, "Event 1 is not a withdrawal of a set amount"},
-                         Case{2, "Event 3 is not a withdrawal"}, Case{3, "The plan has no event 4."},
-                         Case{-1, "The plan has no event 0."}}) {
+    for (const Case c :
+         {Case{0, nullptr}, Case{1, "Event 2 is not a withdrawal of a set amount"},
+          Case{2, "Event 3 is not a withdrawal"}, Case{3, "The plan has no event 4."},
+          Case{-1, "The plan has no event 0."}}) {
         const auto refusal = safeSpendingRefusal(plan.scenario(), c.index);
         if (!c.refusal) {
             EXPECT_FALSE(refusal) << c.index;

@@ -1,4 +1,5 @@
 #include "render/FanChartPainter.h"
+
 #include "cli/Commands.h"
 #include "support/TempDir.h"
 
@@ -74,9 +75,9 @@ TEST(FanChartCommand, MonteCarloPaintsTheFanChartAsPngOrPdf) {
     EXPECT_EQ(dir.read("fan.pdf").rfind("%PDF", 0), 0u);
 
     std::ostringstream out, err;
-    EXPECT_EQ(runCommandLine({"montecarlo", example, "--fan", dir.file("fan.gif").string()}, out,
-                             err),
-              2);
+    EXPECT_EQ(
+        runCommandLine({"montecarlo", example, "--fan", dir.file("fan.gif").string()}, out, err),
+        2);
 }
 
 } // namespace
