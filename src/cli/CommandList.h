@@ -5,12 +5,12 @@
 namespace azodiva {
 
 // Each group of commands installs its subcommands from its own file.
-void addScenarioCommands(CLI::App& app, CommandContext& context); // dump, build
-void addEventCommands(CLI::App& app, CommandContext& context);    // events
-void addRunCommands(CLI::App& app, CommandContext& context);      // run
-void addCalcCommands(CLI::App& app, CommandContext& context);     // calc
-void addReportCommands(CLI::App& app, CommandContext& context);   // report, export
-void addGraphCommands(CLI::App& app, CommandContext& context);    // graph
+void addScenarioCommands(CLI::App& app, CommandContext& context);   // dump, build
+void addEventCommands(CLI::App& app, CommandContext& context);      // events
+void addRunCommands(CLI::App& app, CommandContext& context);        // run
+void addCalcCommands(CLI::App& app, CommandContext& context);       // calc
+void addReportCommands(CLI::App& app, CommandContext& context);     // report, export
+void addGraphCommands(CLI::App& app, CommandContext& context);      // graph
 void addMonteCarloCommands(CLI::App& app, CommandContext& context); // montecarlo, safe-spending
 
 inline void addAllCommands(CLI::App& app, CommandContext& context) {

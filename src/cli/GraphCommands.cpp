@@ -103,8 +103,8 @@ int writeGraph(const GraphOptions& options, CommandContext& context) {
 
     const auto application = applicationForPainting();
     const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const bool written =
-        writePicture(options.out, pictureSize(options.size), [&](QPainter& painter, const QRect& pane) {
+    const bool written = writePicture(
+        options.out, pictureSize(options.size), [&](QPainter& painter, const QRect& pane) {
             GraphPainter(painter, source, font, PaintTarget::Screen).paint(pane, view);
         });
     if (!written) {

@@ -127,8 +127,7 @@ void addMonteCarloOptions(CLI::App& command, MonteCarloOptions& options) {
 } // namespace
 
 void addMonteCarloCommands(CLI::App& app, CommandContext& context) {
-    auto* command =
-        app.add_subcommand("montecarlo", "Run a scenario many times with random rates");
+    auto* command = app.add_subcommand("montecarlo", "Run a scenario many times with random rates");
     auto options = std::make_shared<MonteCarloOptions>();
     addMonteCarloOptions(*command, *options);
     command->add_option("--csv", options->csv, "Also write the table, comma-separated, here");
@@ -140,7 +139,8 @@ void addMonteCarloCommands(CLI::App& app, CommandContext& context) {
         [&context, options] { context.status = runMonteCarloCommand(*options, context); });
 
     auto* safe = app.add_subcommand(
-        "safe-spending", "Find the largest yearly amount of a withdrawal that meets a success rate");
+        "safe-spending",
+        "Find the largest yearly amount of a withdrawal that meets a success rate");
     auto safeOptions = std::make_shared<MonteCarloOptions>();
     addMonteCarloOptions(*safe, *safeOptions);
     safe->add_option("--event", safeOptions->event, "Number of the withdrawal event (from 1)")
@@ -148,8 +148,9 @@ void addMonteCarloCommands(CLI::App& app, CommandContext& context) {
     safe->add_option("--target", safeOptions->target, "Success rate to reach, in %")
         ->capture_default_str()
         ->check(CLI::Range(0.0, 100.0));
-    safe->callback(
-        [&context, safeOptions] { context.status = runSafeSpendingCommand(*safeOptions, context); });
+    safe->callback([&context, safeOptions] {
+        context.status = runSafeSpendingCommand(*safeOptions, context);
+    });
 }
 
 } // namespace azodiva

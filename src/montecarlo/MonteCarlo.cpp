@@ -22,8 +22,8 @@ constexpr int kRunsPerTake = 8;
 /// Run `run`'s seed: the two numbers mixed (a 64-bit finaliser) so that neighbouring runs and
 /// neighbouring seeds draw unrelated sequences.
 std::uint32_t runSeed(std::uint32_t seed, int run) {
-    std::uint64_t z = (std::uint64_t{seed} << 32 | static_cast<std::uint32_t>(run)) +
-                      0x9e3779b97f4a7c15u;
+    std::uint64_t z =
+        (std::uint64_t{seed} << 32 | static_cast<std::uint32_t>(run)) + 0x9e3779b97f4a7c15u;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
     return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
@@ -131,8 +131,8 @@ void recordRun(const PlanRunner& runner, const std::vector<int>& ages, Tally& ta
     }
     const RedFlags& flags = runner.flags();
     if (flags.liquidAccountsDepleted.set && !ages.empty()) {
-        const auto at = std::lower_bound(ages.begin(), ages.end(),
-                                         wholeAge(flags.liquidAccountsDepleted.age));
+        const auto at =
+            std::lower_bound(ages.begin(), ages.end(), wholeAge(flags.liquidAccountsDepleted.age));
         const auto depleted = static_cast<std::size_t>(
             std::min(at - ages.begin(), static_cast<std::ptrdiff_t>(ages.size() - 1)));
         failure = std::min(failure, depleted);

@@ -69,9 +69,10 @@ void paintFanChart(QPainter& painter, const QRect& pane, const FanChart& chart, 
                                       printing ? PlotSpacing::Compact : PlotSpacing::Screen, false);
     const AxisScale axis = fanAxis(chart);
     const auto point = [&](int year, std::size_t percentile) {
-        return QPoint(frame.yearLeft(year),
-                      valueY(frame, axis,
-                             chart.percentiles[static_cast<std::size_t>(year)].netWorth[percentile]));
+        return QPoint(
+            frame.yearLeft(year),
+            valueY(frame, axis,
+                   chart.percentiles[static_cast<std::size_t>(year)].netWorth[percentile]));
     };
 
     const int tickLength = printing ? 16 : 4;
@@ -95,8 +96,7 @@ void paintFanChart(QPainter& painter, const QRect& pane, const FanChart& chart, 
     for (int year = 0; year < years; ++year)
         median << point(year, kMedian);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(
-        QPen(kFanMedian, printing ? 8 : 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(kFanMedian, printing ? 8 : 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(median);
 
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -113,8 +113,7 @@ void YearGraphPainter::paintValueLabels() const {
 }
 
 void YearGraphPainter::paintAgeLabels() const {
-    const int line =
-        m_style == ChartStyle::ThreeDimensionalBars ? zeroY() : m_area.frame.base;
+    const int line = m_style == ChartStyle::ThreeDimensionalBars ? zeroY() : m_area.frame.base;
     paintAgeAxisLabels(m_context.painter, m_area.frame, line, tickLength(), m_context.metrics,
                        [this](int year) { return m_data.ageOf(year); });
 }
