@@ -2,10 +2,10 @@
 #include "cli/MonteCarloTable.h"
 #include "cli/OpenScenario.h"
 #include "cli/StreamPrompter.h"
-#include "engine/MoneyText.h"
 #include "montecarlo/MonteCarlo.h"
 #include "montecarlo/SafeSpending.h"
 #include "platform/Clock.h"
+#include "text/MoneyText.h"
 
 #ifdef AZODIVA_GRAPH_COMMAND
 #include "cli/FanChartFile.h"
