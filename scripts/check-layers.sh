@@ -2,14 +2,14 @@
 # Includes follow the layers' arrows, so that a wrong dependency fails the test command rather
 # than creeping in:
 #   ui/, cli/ -> presenters/, render/ -> the core
-#   core: reports/, graphs/, calculators/ (side by side, none includes another)
+#   core: reports/, graphs/, calculators/, montecarlo/ (side by side, none includes another)
 #         -> engine/ -> model/ -> platform/ -> text/
 # The core and the presenters are standard C++: no Qt header in them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 core_base="text platform model engine"
-core="$core_base reports graphs calculators"
+core="$core_base reports graphs calculators montecarlo"
 declare -A allowed=(
     [text]="text"
     [platform]="text platform"
@@ -18,6 +18,7 @@ declare -A allowed=(
     [reports]="$core_base reports"
     [graphs]="$core_base graphs"
     [calculators]="$core_base calculators"
+    [montecarlo]="$core_base montecarlo"
     [presenters]="$core presenters"
     [render]="$core render"
     [ui]="$core presenters render ui"

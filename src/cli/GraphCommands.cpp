@@ -2,6 +2,7 @@
 #include "cli/GraphScene.h"
 #include "cli/GuiApplication.h"
 #include "cli/OpenScenario.h"
+#include "cli/PictureFile.h"
 #include "cli/StreamPrompter.h"
 #include "engine/SimulationRun.h"
 #include "graphs/InformationLines.h"
@@ -13,10 +14,6 @@
 
 #include <CLI/CLI.hpp>
 #include <QFontDatabase>
-#include <QImage>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -50,10 +47,6 @@ struct GraphOptions {
     std::string size = "960x640";
 };
 
-bool isPdf(const std::string& path) {
-    return QString::fromStdString(path).endsWith(".pdf", Qt::CaseInsensitive);
-}
-
 QSize pictureSize(const std::string& text) {
     std::smatch match;
     if (!std::regex_match(text, match, kSizePattern))
@@ -76,34 +69,6 @@ bool choosePieYear(PaneView& view, const ResultTables& tables, int age, Prompter
     view.state.pieSource = static_cast<int>(view.state.graphKind);
     view.state.graphKind = GraphKind::Pie;
     return true;
-}
-
-/// Paints the pane into the picture file: PNG through an image, PDF as one page of the
-/// pane's size.
-bool writePicture(const GraphOptions& options, const GraphSource& source, PaneView& view,
-                  QSize size) {
-    const QString path = QString::fromStdString(options.out);
-    const QRect pane(QPoint(0, 0), size);
-    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (isPdf(options.out)) {
-        QPdfWriter writer(path);
-        // The pane's pixels as the page's: a PDF shows what a PNG of that size shows.
-        writer.setResolution(96);
-        writer.setPageMargins(QMarginsF());
-        writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point));
-        QPainter painter(&writer);
-        if (!painter.isActive())
-            return false;
-        GraphPainter(painter, source, font, PaintTarget::Screen).paint(pane, view);
-        return painter.end();
-    }
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        GraphPainter(painter, source, font, PaintTarget::Screen).paint(pane, view);
-    }
-    return image.save(path, "PNG");
 }
 
 std::vector<std::string> graphStyleNames() {
@@ -171,14 +136,7 @@ void addGraphCommands(CLI::App& app, CommandContext& context) {
     command->add_option("SCENARIO", options->scenario, "Scenario file (.ret)")->required();
     command->add_option("OUT", options->out, "Picture file (.png or .pdf)")
         ->required()
-        ->check(CLI::Validator(
-            [](const std::string& path) {
-                const QString name = QString::fromStdString(path);
-                return name.endsWith(".png", Qt::CaseInsensitive) || isPdf(path)
-                           ? std::string()
-                           : std::string("the picture must be a .png or .pdf file");
-            },
-            "OUT.png|OUT.pdf"));
+        ->check(pictureFileValidator());
     command->add_option("--size", options->size, "Picture size in pixels, WxH")
         ->capture_default_str()
         ->check(CLI::Validator(
@@ -198,7 +156,13 @@ void addGraphCommands(CLI::App& app, CommandContext& context) {
         context.status =
             withGraph(options->choice, options->scenario, context,
                       [&](const GraphSource& source, PaneView& view, Prompter& prompter) {
-                          if (writePicture(*options, source, view, pictureSize(options->size)))
+                          const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+                          if (writePicture(options->out, pictureSize(options->size),
+                                           [&](QPainter& painter, const QRect& pane) {
+                                               GraphPainter(painter, source, font,
+                                                            PaintTarget::Screen)
+                                                   .paint(pane, view);
+                                           }))
                               return true;
                           prompter.error("Cannot write " + options->out + "!", "Write Error");
                           return false;

@@ -39,11 +39,11 @@ void drawFramedBox(QPainter& painter, const QRect& box, const QColor& fill) {
     painter.restore();
 }
 
-QRect legendBox(const PaintContext& context, const QRect& pane,
+QRect legendBox(QPainter& painter, TextMetrics measures, const QRect& pane,
                 const std::vector<LegendEntry>& entries, std::optional<int> left) {
-    const int L = context.lineHeight();
-    const int w = context.charWidth();
-    const QFontMetrics metrics = context.painter.fontMetrics();
+    const int L = measures.lineHeight;
+    const int w = measures.charWidth;
+    const QFontMetrics metrics = painter.fontMetrics();
     int widest = 0;
     for (const LegendEntry& entry : entries)
         widest = std::max(widest, metrics.horizontalAdvance(entry.name));
@@ -56,17 +56,16 @@ QRect legendBox(const PaintContext& context, const QRect& pane,
                  QPoint(x + 2 * w + widest + w / 2, pane.top() + (count + 1) * L + L / 2));
 }
 
-void drawLegend(const PaintContext& context, const QRect& box,
+void drawLegend(QPainter& painter, TextMetrics metrics, PaintTarget target, const QRect& box,
                 const std::vector<LegendEntry>& entries) {
     if (entries.empty())
         return;
-    QPainter& painter = context.painter;
-    const int L = context.lineHeight();
-    const int w = context.charWidth();
+    const int L = metrics.lineHeight;
+    const int w = metrics.charWidth;
     const int x = box.left() + w / 2;
     const int top = box.top() - L / 2;
     const int nameWidth = box.right() - w / 2 - (x + 2 * w);
-    drawFramedBox(painter, box, context.printing() ? QColor(Qt::white) : kButtonFace);
+    drawFramedBox(painter, box, target == PaintTarget::Print ? QColor(Qt::white) : kButtonFace);
     painter.save();
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         const LegendEntry& entry = entries[static_cast<std::size_t>(i)];

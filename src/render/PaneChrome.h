@@ -31,13 +31,21 @@ struct LegendEntry {
 
 /// The framed box of a legend at the top right of `pane`, or with its swatches starting at
 /// `left` when one is given.
-QRect legendBox(const PaintContext& context, const QRect& pane,
+QRect legendBox(QPainter& painter, TextMetrics metrics, const QRect& pane,
                 const std::vector<LegendEntry>& entries, std::optional<int> left = {});
+inline QRect legendBox(const PaintContext& context, const QRect& pane,
+                       const std::vector<LegendEntry>& entries, std::optional<int> left = {}) {
+    return legendBox(context.painter, context.metrics, pane, entries, left);
+}
 
 /// The legend in its framed box (from legendBox): one line per entry with a swatch 1.5
 /// characters wide and the name after it.
-void drawLegend(const PaintContext& context, const QRect& box,
+void drawLegend(QPainter& painter, TextMetrics metrics, PaintTarget target, const QRect& box,
                 const std::vector<LegendEntry>& entries);
+inline void drawLegend(const PaintContext& context, const QRect& box,
+                       const std::vector<LegendEntry>& entries) {
+    drawLegend(context.painter, context.metrics, context.target, box, entries);
+}
 
 /// The box that shows the value under the cursor: bold serif lines on a pale background, near
 /// `anchor` and kept inside `bounds`.

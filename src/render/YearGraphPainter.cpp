@@ -5,6 +5,7 @@
 #include "graphs/ValueRange.h"
 #include "render/AxisLabels.h"
 #include "render/BarLayout.h"
+#include "render/PlotGrid.h"
 
 #include <QPolygonF>
 #include <algorithm>
@@ -79,23 +80,7 @@ void YearGraphPainter::paintAxes() const {
 }
 
 void YearGraphPainter::paintGrid() const {
-    QPainter& painter = m_context.painter;
-    const PlotFrame& f = m_area.frame;
-    const int half = tickLength() / 2;
-    const int zero = zeroY();
-    painter.setPen(kGrid);
-    for (int i = 0; i <= 10; ++i)
-        painter.drawLine(f.left, f.base - i * f.tick(), f.right(), f.base - i * f.tick());
-    for (int year = 1; year <= f.years; ++year)
-        painter.drawLine(f.yearLeft(year), f.base, f.yearLeft(year), f.top());
-    painter.setPen(Qt::black);
-    painter.drawLine(f.left, zero, f.right(), zero);
-    painter.drawLine(f.left, f.base, f.left, f.top());
-    for (int i = 0; i <= 10; ++i)
-        painter.drawLine(f.left - half, f.base - i * f.tick(), f.left + half,
-                         f.base - i * f.tick());
-    for (int year = 1; year <= f.years; ++year)
-        painter.drawLine(f.yearLeft(year), zero - half, f.yearLeft(year), zero + half);
+    paintPlotGrid(m_context.painter, m_area.frame, zeroY(), tickLength());
 }
 
 void YearGraphPainter::paintDepthGrid() const {
@@ -123,27 +108,14 @@ void YearGraphPainter::paintDepthGrid() const {
 }
 
 void YearGraphPainter::paintValueLabels() const {
-    QPainter& painter = m_context.painter;
-    const PlotFrame& f = m_area.frame;
-    const AxisScale& axis = m_area.axis;
-    const int step = valueLabelStep(f.height, m_context.lineHeight());
-    const int x = f.left - tickLength() / 2 - m_context.charWidth() / 2;
-    const int halfText = painter.fontMetrics().height() / 2;
-    for (int i = 0; i <= 10; i += step) {
-        const float value = static_cast<float>(i) * axis.step + axis.min;
-        drawRightAlignedText(painter, x, f.base - i * f.tick() - halfText,
-                             toText(axisLabelText(value)));
-    }
+    paintValueAxisLabels(m_context.painter, m_area.frame, m_area.axis, m_context.metrics,
+                         tickLength());
 }
 
 void YearGraphPainter::paintAgeLabels() const {
-    QPainter& painter = m_context.painter;
-    const PlotFrame& f = m_area.frame;
-    const int step = ageLabelStep(f.width(), f.years, m_context.charWidth());
-    const int line = m_style == ChartStyle::ThreeDimensionalBars ? zeroY() : f.base;
-    const int top = line + tickLength() / 2 + 1;
-    for (int year = 0; year < f.years; year += step)
-        drawCentredText(painter, f.yearLeft(year), top, toText(ageLabelText(m_data.ageOf(year))));
+    const int line = m_style == ChartStyle::ThreeDimensionalBars ? zeroY() : m_area.frame.base;
+    paintAgeAxisLabels(m_context.painter, m_area.frame, line, tickLength(), m_context.metrics,
+                       [this](int year) { return m_data.ageOf(year); });
 }
 
 void YearGraphPainter::paintData() const {

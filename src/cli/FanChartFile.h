@@ -1,0 +1,13 @@
+#pragma once
+
+#include "render/FanChartPainter.h"
+
+#include <string>
+
+namespace azodiva {
+
+/// Paints the fan chart into OUT.png or OUT.pdf as the Monte Carlo folder shows it. False when
+/// the file cannot be written.
+bool writeFanChartFile(const std::string& path, const FanChart& chart);
+
+} // namespace azodiva

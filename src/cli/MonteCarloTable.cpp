@@ -1,0 +1,30 @@
+#include "cli/MonteCarloTable.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace azodiva {
+
+std::string successRateLine(const MonteCarloResult& result) {
+    char text[48];
+    std::snprintf(text, sizeof text, "Success rate: %.1f %%", result.successRate());
+    return text;
+}
+
+void writePercentileTable(std::ostream& out, const MonteCarloResult& result, char separator) {
+    out << "Age";
+    for (const int percentile : kPercentiles)
+        out << separator << 'P' << percentile;
+    out << '\n';
+    for (const AgePercentiles& row : result.percentiles) {
+        out << row.age;
+        for (const float value : row.netWorth) {
+            char text[48];
+            std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+            out << separator << text;
+        }
+        out << '\n';
+    }
+}
+
+} // namespace azodiva
