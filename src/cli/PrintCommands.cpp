@@ -107,7 +107,7 @@ int printFromRun(const PrintOptions& options, CommandContext& context, RunMode m
     }
     const WorkingDirectory dir{std::filesystem::path(work.path().toStdString())};
     CommandRun command(document->scenario, prompter, dir, document->fileName);
-    if (command.run.runSimulation(mode) != 1)
+    if (command.run.runSimulation(mode) != RunOutcome::Completed)
         return 1;
     const int pages = build(*document, command, dir, prompter);
     if (pages < 1)

@@ -36,7 +36,7 @@ public:
         : m_plan(plan), m_work(std::make_unique<Scenario>(plan)), m_clock(moment),
           m_run(std::make_unique<SimulationRun>(
               *m_work, m_random,
-              RunEnvironment{m_prompter, m_chooser, m_clock, WorkingDirectory(), {}})) {
+              RunEnvironment{m_prompter, m_chooser, m_clock, WorkingDirectory()})) {
         m_run->outputs().workingFiles = false;
         m_run->switches().accountRandomRates = rates == RandomRates::Accounts;
         m_run->switches().groupRandomRates = rates == RandomRates::Groups;

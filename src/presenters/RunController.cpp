@@ -50,7 +50,7 @@ void RunController::runPrintHeader(RunSwitches switches) {
 }
 
 bool RunController::runPrintCopy() {
-    return runOnce(RunMode::Print, m_switches, {}) == 1;
+    return runOnce(RunMode::Print, m_switches, {}) == RunOutcome::Completed;
 }
 
 RunController::ScreenRunStart RunController::screenRunStart() const {
