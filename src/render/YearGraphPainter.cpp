@@ -130,9 +130,8 @@ void YearGraphPainter::paintValueLabels() const {
     const int x = f.left - tickLength() / 2 - m_context.charWidth() / 2;
     const int halfText = painter.fontMetrics().height() / 2;
     for (int i = 0; i <= 10; i += step) {
-        const float value = static_cast<float>(i) * axis.step + axis.min;
         drawRightAlignedText(painter, x, f.base - i * f.tick() - halfText,
-                             toText(axisLabelText(value)));
+                             toText(axisLabelText(tickValue(axis, i))));
     }
 }
 
