@@ -54,6 +54,14 @@ FieldError inputWarning(int field, std::string text, std::string caption) {
     return {std::move(text), std::move(caption), MessageIcon::Warning, field};
 }
 
+std::optional<FieldError> eventLimitError(const Scenario& scenario) {
+    if (scenario.eventsInUse < kMaxEvents)
+        return std::nullopt;
+    return FieldError{"The plan already holds " + std::to_string(kMaxEvents) +
+                          " events: no more can be added.",
+                      "EVENT LIMIT"};
+}
+
 std::string_view rangeMessage(int id) {
     if (id < 1 || id > static_cast<int>(kRangeMessages.size()))
         return {};

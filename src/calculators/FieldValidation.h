@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Scenario.h"
 #include "platform/FieldError.h"
 
 #include <cstddef>
@@ -11,6 +12,10 @@ namespace azodiva {
 
 /// A calculator's own input check failed: the warning icon the small calculators use.
 FieldError inputWarning(int field, std::string text, std::string caption);
+
+/// The refusal of a new event when the plan already holds the most events it may; nothing while
+/// one more fits.
+std::optional<FieldError> eventLimitError(const Scenario& scenario);
 
 /// Text `id` (1 to 12) of the string table of simple range messages; empty for any other id.
 std::string_view rangeMessage(int id);
