@@ -57,6 +57,14 @@ std::size_t charactersRead(const NumberField& rule) {
 
 } // namespace
 
+std::optional<FieldError> eventLimitError(const Scenario& scenario) {
+    if (scenario.eventsInUse < kMaxEvents)
+        return std::nullopt;
+    return FieldError{"The plan already holds " + std::to_string(kMaxEvents) +
+                          " events: no more can be added.",
+                      "EVENT LIMIT"};
+}
+
 std::string_view rangeMessage(int id) {
     if (id < 1 || id > static_cast<int>(kRangeMessages.size()))
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Scenario.h"
 #include "platform/FieldError.h"
 
 #include <cstddef>
@@ -11,6 +12,10 @@
 #include <variant>
 
 namespace azodiva {
+
+/// The refusal of a new event when the plan already holds the most events it may; nothing while
+/// one more fits.
+std::optional<FieldError> eventLimitError(const Scenario& scenario);
 
 /// Text `id` (1 to 12) of the string table of simple range messages; empty for any other id.
 std::string_view rangeMessage(int id);

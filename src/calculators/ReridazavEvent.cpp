@@ -55,12 +55,8 @@ ReridazavEventResult createReridazavEvent(Scenario& scenario, int mortgageIndex,
         result.error = FieldError{"There is no mortgage to refinance.", "MORTGAGE ERROR"};
         return result;
     }
-    if (scenario.eventsInUse >= kMaxEvents) {
-        result.error = FieldError{"The plan already holds " + std::to_string(kMaxEvents) +
-                                      " events: no more can be added.",
-                                  "EVENT LIMIT"};
+    if ((result.error = eventLimitError(scenario)))
         return result;
-    }
     Event& existing = scenario.events[mortgageIndex];
     Refinancing r;
     if ((result.error = readRefinancing(existing, fields, r)))

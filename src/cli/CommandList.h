@@ -14,10 +14,12 @@ void addGraphCommands(CLI::App& app, CommandContext& context);      // graph
 void addMonteCarloCommands(CLI::App& app, CommandContext& context); // montecarlo, safe-spending
 void addDialogCommands(CLI::App& app, CommandContext& context);     // dialog
 void addPrintCommands(CLI::App& app, CommandContext& context);      // print
+void addAccountCommands(CLI::App& app, CommandContext& context);   // account delete
 
 inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addScenarioCommands(app, context);
     addEventCommands(app, context);
+    addAccountCommands(app, context);
     addRunCommands(app, context);
     addCalcCommands(app, context);
     addReportCommands(app, context);

@@ -108,4 +108,8 @@ AxisScale scaleAxis(float min, float max) {
     return {min, step, range};
 }
 
+double tickValue(const AxisScale& axis, int tick) {
+    return static_cast<double>(axis.min) + tick * static_cast<double>(axis.step);
+}
+
 } // namespace azodiva

@@ -10,4 +10,8 @@ namespace azodiva {
 /// count as 0 or as the largest float.
 AxisScale scaleAxis(float min, float max);
 
+/// The value at tick `tick` (0 at the bottom, 10 at the top), added up in double precision: in
+/// floats the sum drifts off round values beyond seven digits ("$183,300,032").
+double tickValue(const AxisScale& axis, int tick);
+
 } // namespace azodiva

@@ -1,5 +1,6 @@
 #include "graphs/GraphLabels.h"
 
+#include "text/FormatText.h"
 #include "text/MoneyText.h"
 #include "text/NumberText.h"
 
@@ -46,9 +47,9 @@ constexpr Figure kNetWorth[] = {
 
 } // namespace
 
-std::string axisLabelText(float value) {
-    const std::string magnitude = withoutCents(money(std::fabs(value)));
-    return value < 0 ? "-" + magnitude : magnitude;
+std::string axisLabelText(double value) {
+    const std::string magnitude = withoutCents(formatMoney(formatText("%13.2f", std::fabs(value))));
+    return value < 0 && magnitude != "$0" ? "-" + magnitude : magnitude;
 }
 
 std::string wholeMoneyText(float amount) {

@@ -9,8 +9,8 @@
 namespace azodiva {
 
 /// A value-axis label: the magnitude as money text without its cents, "-" in front when
-/// negative: -1500 gives "-$1,500".
-std::string axisLabelText(float value);
+/// negative: -1500 gives "-$1,500"; a value that shows as "$0" carries no sign.
+std::string axisLabelText(double value);
 
 /// Money text without its cents: 1234.56 gives "$1,234", -80 gives "$-80".
 std::string wholeMoneyText(float amount);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -134,6 +135,32 @@ float yearFractionSinceBirthday(int day, int month, int birthDay, int birthMonth
 int findAccountById(const Scenario& scenario, int accountId) {
     for (int i = 0; i < scenario.accountCount(); ++i)
         if (scenario.accountTable.accounts[i].accountId == accountId)
+            return i;
+    return -1;
+}
+
+namespace {
+
+std::string nameKey(std::string_view name) {
+    name = name.substr(0, sizeof(Account::name) - 1);
+    const auto first = name.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = name.find_last_not_of(" \t");
+    std::string key(name.substr(first, last - first + 1));
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return key;
+}
+
+} // namespace
+
+int findAccountByName(const Scenario& scenario, std::string_view name, int except) {
+    const std::string key = nameKey(name);
+    if (key.empty())
+        return -1;
+    for (int i = 0; i < scenario.accountCount(); ++i)
+        if (i != except && nameKey(fieldText(scenario.accountTable.accounts[i].name)) == key)
             return i;
     return -1;
 }

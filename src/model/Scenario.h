@@ -47,6 +47,11 @@ float yearFractionSinceBirthday(int day, int month, int birthDay, int birthMonth
 /// Position of the first account in use with that identifier, or -1.
 int findAccountById(const Scenario& scenario, int accountId);
 
+/// Position of the account in use, other than `except`, whose name matches `name` as the account
+/// lists compare names: as stored (cut to the field's width), without surrounding blanks and
+/// ignoring case; -1 when none does or `name` is blank.
+int findAccountByName(const Scenario& scenario, std::string_view name, int except = -1);
+
 /// Gives the record at `position` a free identifier, grows the account count by one and
 /// advances `nextAccountId`.
 void assignAccountId(Scenario& scenario, int position);

@@ -50,6 +50,11 @@ constexpr std::array kGuarded{
 
 constexpr std::array kAvailable{
     CmdNew,
+    CmdAddAccount,
+    CmdGroupNames,
+    CmdAssetAllocation,
+    CmdRmdOptions,
+    CmdPreferences,
     CmdOpen,
     CmdSave,
     CmdSaveAs,

@@ -1,5 +1,6 @@
 #include "render/PlotGrid.h"
 
+#include "graphs/AxisScale.h"
 #include "graphs/GraphColours.h"
 #include "graphs/GraphLabels.h"
 #include "render/AxisLabels.h"
@@ -31,9 +32,8 @@ void paintValueAxisLabels(QPainter& painter, const PlotFrame& f, const AxisScale
     const int x = f.left - tickLength / 2 - metrics.charWidth / 2;
     const int halfText = painter.fontMetrics().height() / 2;
     for (int i = 0; i <= 10; i += step) {
-        const float value = static_cast<float>(i) * axis.step + axis.min;
         drawRightAlignedText(painter, x, f.base - i * f.tick() - halfText,
-                             toText(axisLabelText(value)));
+                             toText(axisLabelText(tickValue(axis, i))));
     }
 }
 

@@ -74,10 +74,20 @@ AccountsFolder::AccountsFolder(Scenario& scenario, AccountSortState& sort,
     totals->addWidget(m_total);
     totals->addStretch();
 
-    // Adding, editing, importing and deleting accounts wait for their dialogs.
     FolderButtons* buttons = new FolderButtons(this);
-    for (const char* text : {"Add", "Edit", "Import", "Delete"})
-        buttons->add(text)->setEnabled(false);
+    connect(buttons->add("Add"), &QPushButton::clicked, this, &AccountsFolder::addRequested);
+    connect(buttons->add("Edit"), &QPushButton::clicked, this, [this] {
+        if (const int position = selectedPosition(); position >= 0)
+            emit editRequested(position);
+    });
+    // Updating accounts from a file waits for the import.
+    buttons->add("Import")->setEnabled(false);
+    connect(buttons->add("Delete"), &QPushButton::clicked, this, [this] {
+        if (const int position = selectedPosition(); position >= 0)
+            emit deleteRequested(position);
+    });
+    connect(m_table, &QTreeView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit editRequested(index.row()); });
     connect(buttons->add("Help"), &QPushButton::clicked, this,
             [this] { emit helpRequested(HelpAccountsFolder); });
 
@@ -98,6 +108,13 @@ void AccountsFolder::rebuild() {
     m_count->setText(QString::fromStdString(accountCountText(m_scenario)));
     m_total->setText(QString::fromStdString(accountTotalText(m_scenario)).trimmed());
     sizeColumns();
+}
+
+int AccountsFolder::selectedPosition() const {
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid() || !m_table->selectionModel()->isRowSelected(current.row()))
+        return -1;
+    return current.row() < m_scenario.accountCount() ? current.row() : -1;
 }
 
 void AccountsFolder::sortBy(int column) {

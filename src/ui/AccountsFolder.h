@@ -26,8 +26,14 @@ public:
     QTreeView* table() const { return m_table; }
     QCheckBox* withdrawalOrderBox() const { return m_withdrawalOrder; }
 
+    /// Position of the selected account in the account table, or -1.
+    int selectedPosition() const;
+
 signals:
     void helpRequested(int context);
+    void addRequested();
+    void editRequested(int position);
+    void deleteRequested(int position);
 
 private:
     void sortBy(int column);

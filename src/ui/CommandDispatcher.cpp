@@ -1,9 +1,11 @@
 #include "ui/CommandDispatcher.h"
 
 #include "presenters/CommandEnabling.h"
+#include "model/AccountDeletion.h"
 #include "presenters/CommandId.h"
 #include "presenters/CommandTable.h"
 #include "presenters/FileDialogs.h"
+#include "presenters/FolderModel.h"
 #include "presenters/HelpTopics.h"
 #include "presenters/PlannerSession.h"
 #include "presenters/RecentFiles.h"
@@ -12,12 +14,17 @@
 #include "reports/ResultReports.h"
 #include "reports/SavedGraphs.h"
 #include "ui/AboutDialog.h"
+#include "ui/AccountInformationDialog.h"
+#include "ui/AssetAllocationWindow.h"
 #include "ui/ChooserDialog.h"
 #include "ui/GraphFolder.h"
+#include "ui/GroupsDialogWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/PreferencesWindow.h"
 #include "ui/Printing.h"
 #include "ui/ReportOptionsDialog.h"
 #include "ui/ReportViewer.h"
+#include "ui/RmdOptionsWindow.h"
 
 #include <array>
 #include <filesystem>
@@ -98,6 +105,21 @@ void CommandDispatcher::dispatch(int command) {
             break;
         case CmdCreditCardPayoff:
             m_events.openCardCalculator();
+            break;
+        case CmdPreferences:
+            openPreferences();
+            break;
+        case CmdAssetAllocation:
+            openAssetAllocation();
+            break;
+        case CmdRmdOptions:
+            openRmdOptions();
+            break;
+        case CmdGroupNames:
+            openGroups();
+            break;
+        case CmdAddAccount:
+            openAccountDialog(AccountDialogMode::New);
             break;
         case CmdSaveAccounts:
             saveAccounts();
@@ -192,6 +214,82 @@ void CommandDispatcher::openChooser(const QString& title, const std::vector<Choo
     QObject::connect(chooser, &ChooserDialog::helpRequested, &m_window, &MainWindow::showHelp);
     m_window.registerDialog(chooser);
     chooser->open();
+}
+
+void CommandDispatcher::openAccountDialog(AccountDialogMode mode, int position) {
+    if (m_window.anyDialogOpen())
+        return;
+    Scenario& scenario = m_session.scenario();
+    if (mode != AccountDialogMode::Edit) {
+        if (const auto full = AccountInformation::canAddAccount(scenario)) {
+            showFieldError(m_services.prompter, *full);
+            return;
+        }
+    }
+    auto presenter = AccountInformation::open(scenario, mode, position);
+    if (!presenter)
+        return;
+    auto* dialog =
+        new AccountInformationDialog(std::move(*presenter), m_services.prompter, &m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &AccountInformationDialog::helpRequested, &m_window,
+                     &MainWindow::showHelp);
+    QObject::connect(dialog, &QDialog::accepted, &m_window,
+                     [this] { m_window.selectFolder(AccountsTab); });
+    m_window.registerDialog(dialog);
+    dialog->open();
+}
+
+void CommandDispatcher::openGroups() {
+    auto* dialog = new GroupsDialogWindow(m_session.scenario(), m_services.prompter, &m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &GroupsDialogWindow::helpRequested, &m_window, &MainWindow::showHelp);
+    QObject::connect(dialog, &QDialog::accepted, &m_window,
+                     [this] { m_window.selectFolder(AccountsTab); });
+    m_window.registerDialog(dialog);
+    dialog->open();
+}
+
+void CommandDispatcher::openPreferences() {
+    auto* dialog = new PreferencesWindow(m_session.scenario(), m_session.live(), &m_window);
+    QObject::connect(dialog, &PreferencesWindow::helpRequested, &m_window, &MainWindow::showHelp);
+    QObject::connect(dialog, &PreferencesWindow::fontsChanged, &m_window, &MainWindow::refresh);
+    showOptionDialog(*dialog);
+}
+
+void CommandDispatcher::openAssetAllocation() {
+    auto presenter = AssetAllocationDialog::open(m_session.scenario());
+    if (!presenter) {
+        showFieldError(m_services.prompter, *eventLimitError(m_session.scenario()));
+        return;
+    }
+    auto* dialog = new AssetAllocationWindow(std::move(*presenter), m_services.prompter, &m_window);
+    showOptionDialog(*dialog);
+    QObject::connect(dialog, &AssetAllocationWindow::helpRequested, &m_window,
+                     &MainWindow::showHelp);
+}
+
+void CommandDispatcher::openRmdOptions() {
+    auto* dialog = new RmdOptionsWindow(m_session.scenario(), m_lifeExpectancyTables,
+                                        m_services.prompter, &m_window);
+    showOptionDialog(*dialog);
+    QObject::connect(dialog, &RmdOptionsWindow::helpRequested, &m_window, &MainWindow::showHelp);
+}
+
+void CommandDispatcher::showOptionDialog(QDialog& dialog) {
+    dialog.setAttribute(Qt::WA_DeleteOnClose);
+    // The option events follow the options: the folder on show is built again.
+    QObject::connect(&dialog, &QDialog::accepted, &m_window,
+                     [this] { m_window.selectFolder(m_session.currentFolder()); });
+    m_window.registerDialog(&dialog);
+    dialog.open();
+}
+
+void CommandDispatcher::deleteAccount(int position) {
+    if (m_window.anyDialogOpen())
+        return;
+    azodiva::deleteAccount(m_session.scenario(), position, m_services.prompter);
+    m_window.selectFolder(AccountsTab);
 }
 
 void CommandDispatcher::newScenario() {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "presenters/AccountInformation.h"
 #include "presenters/PlannerServices.h"
+#include "presenters/RmdOptionsDialog.h"
 #include "ui/ChooserDialog.h"
 #include "ui/EventEditing.h"
 
 #include <vector>
+
+class QDialog;
 
 namespace azodiva {
 
@@ -23,11 +27,21 @@ public:
 
     /// The dialogs that edit the plan and the Scenario folder's actions.
     EventEditing& events() { return m_events; }
+    /// "Account Information" on the account at `position`, or on a new one (command 200).
+    void openAccountDialog(AccountDialogMode mode, int position = 0);
+    /// The Accounts folder's "Delete".
+    void deleteAccount(int position);
 
 private:
     /// A chooser dialog whose OK issues the chosen option's command.
     void openChooser(const QString& title, const std::vector<ChooserOption>& options,
                      int helpContext);
+    void openGroups();
+    void openAssetAllocation();
+    void openPreferences();
+    void openRmdOptions();
+    /// Shows an option dialog whose acceptance rebuilds the folder on show.
+    void showOptionDialog(QDialog& dialog);
     void newScenario();
     void openScenario();
     void saveScenarioAs();
@@ -47,6 +61,8 @@ private:
     PlannerSession& m_session;
     PlannerServices m_services;
     EventEditing m_events;
+    /// Remembers, while the program runs, the last table reported out of order.
+    LifeExpectancyDialog m_lifeExpectancyTables;
 };
 
 } // namespace azodiva

@@ -11,6 +11,8 @@
 #include "ui/HelpWindow.h"
 #include "ui/LogoFolder.h"
 #include "ui/Printing.h"
+#include "ui/PreferencesWindow.h"
+#include "ui/ResultRowDelegate.h"
 #include "ui/ResultsFolder.h"
 #include "ui/ResultsListModel.h"
 #include "ui/ScenarioFolder.h"
@@ -18,12 +20,14 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
 #include <QRect>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
@@ -85,6 +89,13 @@ void MainWindow::buildFolders() {
     connect(m_logo, &LogoFolder::openPlanRequested, this, [this] { dispatchCommand(CmdOpen); });
     connect(m_logo, &LogoFolder::examplePlanRequested, this, &MainWindow::openExamplePlan);
     connect(m_accounts, &AccountsFolder::helpRequested, this, &MainWindow::showHelp);
+    connect(m_accounts, &AccountsFolder::addRequested, this,
+            [this] { dispatchCommand(CmdAddAccount); });
+    connect(m_accounts, &AccountsFolder::editRequested, this, [this](int position) {
+        m_dispatcher->openAccountDialog(AccountDialogMode::Edit, position);
+    });
+    connect(m_accounts, &AccountsFolder::deleteRequested, this,
+            [this](int position) { m_dispatcher->deleteAccount(position); });
     connect(m_scenario, &ScenarioFolder::helpRequested, this, &MainWindow::showHelp);
     connect(m_scenario, &ScenarioFolder::addRequested, this,
             [this] { dispatchCommand(CmdAddEvent); });
@@ -206,6 +217,7 @@ void MainWindow::refresh() {
     updateRecentFilesMenu();
     updateBudgetMenu();
     rebuildTabs();
+    applyFolderPreferences();
     showCurrentFolder();
     updateSwitchNote();
 }
@@ -218,6 +230,20 @@ void MainWindow::updateSwitchNote() {
     if (m_session.darkerSummaryText())
         on << "Darker summary text (Shift+F12)";
     m_switchNote->setText(on.join("   "));
+}
+
+void MainWindow::applyFolderPreferences() {
+    const Scenario& scenario = m_session.scenario();
+    const bool banded = m_session.live().folderBanding;
+    m_accounts->table()->setAlternatingRowColors(banded);
+    m_scenario->list()->setAlternatingRowColors(banded);
+    if (auto* rows = qobject_cast<ResultRowDelegate*>(m_results->list()->itemDelegate()))
+        rows->setBanded(banded);
+    const bool defaults = scenario.preferences.useDefaultFonts != 0;
+    const auto folderFont = defaults ? std::nullopt : planFont(scenario.folderFont);
+    const auto valueFont = defaults ? std::nullopt : planFont(scenario.valueFont);
+    m_scenario->list()->setFont(folderFont.value_or(font()));
+    m_results->list()->setFont(valueFont.value_or(folderFont.value_or(font())));
 }
 
 void MainWindow::rebuildTabs() {

@@ -97,6 +97,8 @@ private:
     void updateBudgetMenu();
     void rebuildTabs();
     void showCurrentFolder();
+    /// Banding and fonts of the folder lists, as the preferences ask.
+    void applyFolderPreferences();
     void showGraphFolder(int index);
     void rememberPlacement();
     void updateSwitchNote();

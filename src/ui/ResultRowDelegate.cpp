@@ -20,7 +20,7 @@ void ResultRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     QColor background = option.palette.color(QPalette::Base);
     if (selected)
         background = m_colours.selection;
-    else if (index.row() % 2 == 1)
+    else if (m_banded && index.row() % 2 == 1)
         background = m_colours.banding;
     painter->fillRect(option.rect, background);
 

@@ -22,12 +22,15 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    /// The "Use color banding" preference: alternate rows in the banding colour or not.
+    void setBanded(bool banded) { m_banded = banded; }
 
 private:
     void paintYearLine(QPainter* painter, const QRect& row, const std::string& line) const;
 
     const QHeaderView& m_header;
     ListColours m_colours;
+    bool m_banded = true;
 };
 
 } // namespace azodiva

@@ -1,5 +1,7 @@
 #include "graphs/AxisScale.h"
 
+#include "graphs/GraphLabels.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -60,6 +62,15 @@ TEST(AxisScale, ValuesThatAreNotFiniteGiveAnAxisAndNoEndlessLoop) {
     EXPECT_LE(scaleAxis(-inf, 100).min, -1e38f);
     EXPECT_GE(scaleAxis(0, inf).range, 1e38f);
     EXPECT_GE(scaleAxis(0, std::numeric_limits<float>::max()).range, 1e38f);
+}
+
+TEST(AxisScale, RoundTicksPrintRound) {
+    const AxisScale large = scaleAxis(-330283104, 165141552);
+    EXPECT_EQ(axisLabelText(tickValue(large, 0)), "-$366,600,000");
+    EXPECT_EQ(axisLabelText(tickValue(large, 9)), "$183,300,000");
+    // The tick at zero, whatever rounding leaves of it, shows no sign.
+    const AxisScale small = scaleAxis(-264362.969f, 132181.484f);
+    EXPECT_EQ(axisLabelText(tickValue(small, 6)), "$0");
 }
 
 } // namespace
