@@ -22,6 +22,8 @@ struct FileDialogRequest {
     std::string defaultExtension;
     /// Save dialogs: ask before an existing file is chosen.
     bool confirmOverwrite = false;
+    /// The folder the dialog starts in; empty for the one it was last left in.
+    std::filesystem::path startFolder;
 };
 
 /// The open and save dialogs. Abstract so that the window shows the desktop's dialog, while the

@@ -12,7 +12,7 @@ const FileFilter kAllFiles{"All Files (*.*)", "*.*"};
 
 FileDialogRequest request(Kind kind, std::string title, std::vector<FileFilter> filters,
                           std::string extension) {
-    return {kind, std::move(title), std::move(filters), std::move(extension), false};
+    return {kind, std::move(title), std::move(filters), std::move(extension), false, {}};
 }
 
 std::vector<FileFilter> scenarioFilters() {

@@ -7,6 +7,7 @@
 #include "engine/Rmd.h"
 #include "model/AccountSort.h"
 #include "model/AccountsFile.h"
+#include "presenters/FileDialogs.h"
 #include "presenters/FolderModel.h"
 #include "presenters/RecentFiles.h"
 
@@ -112,7 +113,7 @@ bool PlannerSession::openScenario(const std::string& path) {
         } else {
             selectFolder(SummaryTab);
         }
-        pushRecentFile(m_settings.recentFiles, previousPath);
+        rememberRecentFile(previousPath);
     } else {
         selectFolder(SummaryTab);
     }
@@ -126,7 +127,16 @@ bool PlannerSession::openRecentFile(int entry) {
         return false;
     // The list changes during the open; the path must not.
     const std::string path = m_settings.recentFiles[entry];
-    return openScenario(path);
+    if (openScenario(path))
+        return true;
+    // Its message was shown; an entry that cannot be opened only gets in the way.
+    dropRecentFile(m_settings.recentFiles, path);
+    return false;
+}
+
+void PlannerSession::rememberRecentFile(const std::string& path) {
+    if (!isWorkingScenarioFile(m_workDir, path))
+        pushRecentFile(m_settings.recentFiles, path);
 }
 
 void PlannerSession::refreshResults() {
@@ -142,7 +152,12 @@ bool PlannerSession::runResults() {
 }
 
 bool PlannerSession::saveScenario() {
-    return m_file.saveScenario();
+    if (!isWorkingScenarioFile(m_workDir, m_document->fileName))
+        return m_file.saveScenario();
+    FileDialogRequest request = saveScenarioAsDialog();
+    request.startFolder = m_documentsFolder;
+    const auto path = m_services.fileChooser.choose(request);
+    return path && saveScenarioAs(path->string());
 }
 
 bool PlannerSession::saveScenarioAs(const std::string& path) {
@@ -151,7 +166,7 @@ bool PlannerSession::saveScenarioAs(const std::string& path) {
     const bool saved = m_file.saveScenarioAs(path);
     if (saved) {
         scenario().changed = false;
-        pushRecentFile(m_settings.recentFiles, previousPath);
+        rememberRecentFile(previousPath);
     } else {
         m_document->fileName = previousName;
         m_document->currentPath = previousPath;

@@ -58,8 +58,11 @@ public:
     bool openRecentFile(int entry);
     /// What the open flow does when its file dialog was cancelled: the plan is run again.
     void refreshResults();
-    /// Saves under the current file name.
+    /// Saves under the current file name; a plan still named by a working file
+    /// (`isWorkingScenarioFile`) asks for a place first, as Save As does, in the documents folder.
     bool saveScenario();
+    /// Where that question starts: the user's documents folder.
+    void setDocumentsFolder(std::filesystem::path folder) { m_documentsFolder = std::move(folder); }
     /// Saves under a new name and runs the plan. On success the path it replaces enters the
     /// recent files; on failure the file name stays what it was, so a later Save never writes
     /// to a refused file.
@@ -110,6 +113,8 @@ public:
 
 private:
     bool loadNamedScenario(const std::string& path);
+    /// Puts the path a plan replaced at the head of the recent files, unless it is a working file.
+    void rememberRecentFile(const std::string& path);
     void showFallbackCaption();
     void describeEventList();
     void removeAssetAllocationEvents();
@@ -131,6 +136,7 @@ private:
     bool m_summaryMode = false;
     bool m_resultsFolderCurrent = false;
     bool m_darkerSummaryText = false;
+    std::filesystem::path m_documentsFolder;
 };
 
 /// Deletes, ignoring failures, the working files that runs, reports, printing, budgets,

@@ -1,5 +1,6 @@
 #include "presenters/RecentFiles.h"
 
+#include "model/ScenarioFile.h"
 #include "presenters/CommandId.h"
 
 #include <algorithm>
@@ -43,6 +44,27 @@ void pushRecentFile(RecentList& list, std::string_view path) {
                 ++j;
         }
     }
+}
+
+void dropRecentFile(RecentList& list, std::string_view path) {
+    for (int i = 0; i < kRecentFiles;) {
+        if (!list[i].empty() && equalIgnoringCase(list[i], path))
+            removeEntry(list, i);
+        else
+            ++i;
+    }
+}
+
+bool isWorkingScenarioFile(const WorkingDirectory& workDir, std::string_view path) {
+    const std::filesystem::path file(path);
+    if (file.parent_path() != workDir.path())
+        return false;
+    const std::string name = file.filename().string();
+    if (name == kFallbackScenarioName)
+        return true;
+    // "temp" + one digit + "1.ret", as the new-plan flow names them.
+    return name.size() == 10 && name.starts_with("temp") &&
+           std::isdigit(static_cast<unsigned char>(name[4])) != 0 && name.ends_with("1.ret");
 }
 
 int recentCount(const RecentList& list) {

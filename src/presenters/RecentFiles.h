@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SettingsFile.h"
+#include "model/WorkingDirectory.h"
 
 #include <array>
 #include <string>
@@ -15,6 +16,14 @@ using RecentList = std::array<std::string, kRecentFiles>;
 /// Puts a path of more than three characters at the head of the list (the oldest entry drops
 /// out) and removes every later entry equal to an earlier one, ignoring case.
 void pushRecentFile(RecentList& list, std::string_view path);
+
+/// Removes every entry equal to `path`, ignoring case; the later entries move up.
+void dropRecentFile(RecentList& list, std::string_view path);
+
+/// True for the working files a plan lives in until it is saved under a name of the user's:
+/// the starting files "temp01.ret" ... "temp91.ret" and "tmp01.ret" of the working folder.
+/// They never enter the recent list, and Save asks where to put a plan they name.
+bool isWorkingScenarioFile(const WorkingDirectory& workDir, std::string_view path);
 
 /// The number of leading non-empty entries.
 int recentCount(const RecentList& list);

@@ -56,7 +56,7 @@ MainWindow::MainWindow(PlannerSession& session, PlannerServices services,
     buildAccelerators();
     buildFolders();
     m_help = new HelpWindow(this);
-    m_documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    setDocumentsFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     m_switchNote = new QLabel(this);
     statusBar()->addPermanentWidget(m_switchNote);
 }
@@ -193,6 +193,11 @@ void MainWindow::registerDialog(QWidget* dialog) {
 
 void MainWindow::showHelp(int context) {
     m_help->showTopic(context);
+}
+
+void MainWindow::setDocumentsFolder(const QString& folder) {
+    m_documentsFolder = folder;
+    m_session.setDocumentsFolder(folder.toStdString());
 }
 
 void MainWindow::openExamplePlan() {

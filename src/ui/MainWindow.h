@@ -60,7 +60,7 @@ public:
     /// Copies the bundled example plan into the documents folder and opens the copy.
     void openExamplePlan();
     /// Where "Open the example plan" puts its copy: the user's documents folder.
-    void setDocumentsFolder(const QString& folder) { m_documentsFolder = folder; }
+    void setDocumentsFolder(const QString& folder);
 
     QTabBar* tabs() const { return m_tabs; }
     /// The menu item and the toolbar button of a command; null when there is none.

@@ -232,6 +232,39 @@ TEST_F(MainWindowTest, NewByHandStartsAnEmptyPlanInTheStartingFile) {
     EXPECT_EQ(window->tabs()->count(), 9);
 }
 
+TEST_F(MainWindowTest, SavingANewPlanAsksWhereAndKeepsWorkingFilesOutOfTheRecentList) {
+    start(exampleCopy());
+    window->setDocumentsFolder(QString::fromStdString(dir.file("Documents").string()));
+    window->dispatchCommand(CmdNew);
+    openDialog()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    settle();
+    ASSERT_TRUE(window->windowTitle().endsWith("temp01.ret"));
+    std::filesystem::create_directory(dir.file("Documents"));
+    const std::string mine = dir.file("Documents/mine.ret").string();
+    chooser.script(mine);
+    window->dispatchCommand(CmdSave);
+    ASSERT_EQ(chooser.requests().size(), 1u);
+    EXPECT_EQ(chooser.requests()[0].kind, FileDialogRequest::Kind::Save);
+    EXPECT_EQ(chooser.requests()[0].startFolder, dir.file("Documents"));
+    EXPECT_EQ(window->windowTitle(), QString::fromStdString("Dizuvovid Azodiva -- Pro - " + mine));
+    EXPECT_TRUE(std::filesystem::exists(mine));
+    for (const QString& entry : recentTexts())
+        EXPECT_FALSE(entry.contains("temp01.ret")) << entry.toStdString();
+    // A saved plan saves in place, without asking.
+    window->dispatchCommand(CmdSave);
+    EXPECT_EQ(chooser.requests().size(), 1u);
+}
+
+TEST_F(MainWindowTest, ARecentFileThatCannotBeOpenedLeavesTheList) {
+    const std::string plan = exampleCopy(), gone = dir.file("gone.ret").string();
+    dir.write("ridazav.dat", plan + "\n0 0 0 0 0 0 0 0 0\n" + gone + "\n");
+    start();
+    ASSERT_EQ(recentTexts(), QStringList{QString::fromStdString("(1) " + gone)});
+    window->recentFileActions()[0]->trigger();
+    EXPECT_FALSE(prompter.messages().empty());
+    EXPECT_TRUE(recentTexts().isEmpty());
+}
+
 TEST_F(MainWindowTest, HelpOpensAtTheTopicOfItsContext) {
     start();
     window->dispatchCommand(780);

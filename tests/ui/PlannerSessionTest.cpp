@@ -69,7 +69,8 @@ TEST_F(PlannerSessionTest, OpeningPutsThePreviousPathFirstInTheRecentFiles) {
     ASSERT_TRUE(session.openScenario(first));
     ASSERT_TRUE(session.openScenario(second));
     EXPECT_EQ(session.settings().recentFiles[0], first);
-    EXPECT_EQ(session.settings().recentFiles[1], dir.file("tmp01.ret").string());
+    // The working file "tmp01.ret" the first open replaced never enters the list.
+    EXPECT_EQ(session.settings().recentFiles[1], "");
     // Opening recent entry 0 brings the first plan back and lists the second.
     ASSERT_TRUE(session.openRecentFile(0));
     EXPECT_EQ(session.document().fileName, first);

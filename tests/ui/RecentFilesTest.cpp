@@ -37,6 +37,26 @@ TEST(RecentFilesTest, PushingAPath) {
     }
 }
 
+TEST(RecentFilesTest, WorkingScenarioFilesAreTheStartingFilesOfTheWorkingFolder) {
+    const WorkingDirectory work("/data/azodiva");
+    const struct {
+        const char* path;
+        bool working;
+    } cases[] = {
+        {"/data/azodiva/temp01.ret", true}, {"/data/azodiva/temp91.ret", true},
+        {"/data/azodiva/tmp01.ret", true},  {"/home/me/temp01.ret", false},
+        {"/data/azodiva/plan.ret", false},  {"/data/azodiva/tempx1.ret", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isWorkingScenarioFile(work, c.path), c.working) << c.path;
+}
+
+TEST(RecentFilesTest, DroppingAnEntryMovesTheLaterOnesUp) {
+    RecentList list{"a.ret", "B.ret", "c.ret"};
+    dropRecentFile(list, "b.RET");
+    EXPECT_EQ(list, (RecentList{"a.ret", "c.ret"}));
+}
+
 TEST(RecentFilesTest, MenuItemsNumberTheLeadingEntries) {
     const RecentList list{"/a.ret", "/b.ret", "/c.ret", "/d.ret", "/e.ret", "/f.ret"};
     const auto items = recentMenuItems(list);

@@ -23,7 +23,10 @@ QString filterText(const std::vector<FileFilter>& filters) {
 }
 
 std::optional<std::filesystem::path> QtFileChooser::choose(const FileDialogRequest& request) {
-    QFileDialog dialog(m_owner, QString::fromStdString(request.title), m_lastFolder,
+    const QString folder = request.startFolder.empty()
+                               ? m_lastFolder
+                               : QString::fromStdString(request.startFolder.string());
+    QFileDialog dialog(m_owner, QString::fromStdString(request.title), folder,
                        filterText(request.filters));
     const bool save = request.kind == FileDialogRequest::Kind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
