@@ -197,7 +197,7 @@ CalculatorResult ReridazavAnalysis::graph(const ReridazavFields& fields,
     CalculatorResult result;
     const ReridazavComparison c = run(result);
     const std::filesystem::path file = workDir.file(kReridazavGraphFile);
-    if (!replaceFile(file, reridazavGraphText(c)))
+    if (!replaceFile(file, reridazavGraphText(c), LinkTarget::Replace))
         result.error = FieldError{"Cannot open ref.tmp for writing!", "FILE ERROR"};
     else
         result.error =

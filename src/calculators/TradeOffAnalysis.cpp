@@ -169,7 +169,8 @@ CalculatorResult TradeOffAnalysis::graph(const TradeOffFields& fields, float sce
     }
     const float graphTaxRate = m_inputs.usesTaxRate() ? scenarioTaxRate : 0.0f;
     const std::filesystem::path file = workDir.file(kTradeOffGraphFile);
-    if (!replaceFile(file, tradeOffGraphText(m_inputs, wholePart(periods), graphTaxRate)))
+    if (!replaceFile(file, tradeOffGraphText(m_inputs, wholePart(periods), graphTaxRate),
+                     LinkTarget::Replace))
         result.error = FieldError{"Cannot open trad.tmp for writing!", "FILE ERROR"};
     else
         result.error =

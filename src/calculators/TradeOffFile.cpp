@@ -78,7 +78,8 @@ std::string tradeOffInputsText(const TradeOffInputs& inputs) {
 
 std::optional<FieldError> saveTradeOffInputs(const TradeOffInputs& inputs,
                                              const WorkingDirectory& workDir) {
-    if (!replaceFile(workDir.file(kTradeOffInputsFile), tradeOffInputsText(inputs)))
+    if (!replaceFile(workDir.file(kTradeOffInputsFile), tradeOffInputsText(inputs),
+                     LinkTarget::Replace))
         return FieldError{"Cannot open tradeinf.dat for writing!", "FILE ERROR"};
     return std::nullopt;
 }

@@ -11,8 +11,9 @@ namespace azodiva {
 std::unique_ptr<ScenarioDocument> openScenario(const std::string& path, Prompter& prompter) {
     // The planner's Open makes sure the file can be opened before loading it, and the load
     // itself stays silent about that case.
-    if (!readFilePrefix(path, 0)) {
-        prompter.error("Cannot open " + path, "FILE OPEN ERROR");
+    std::error_code reason;
+    if (!readFilePrefix(path, 0, &reason)) {
+        prompter.error("Cannot open " + path + " (" + reason.message() + ")", "FILE OPEN ERROR");
         return nullptr;
     }
     auto document = std::make_unique<ScenarioDocument>();

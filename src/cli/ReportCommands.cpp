@@ -1,7 +1,9 @@
 #include "cli/CommandList.h"
 #include "cli/OpenScenario.h"
+#include "cli/OutputFile.h"
 #include "cli/PlanRun.h"
 #include "cli/ReportNames.h"
+#include "cli/StreamPrompter.h"
 #include "engine/SimulationRun.h"
 #include "platform/Clock.h"
 #include "platform/ScriptedFileChooser.h"
@@ -71,6 +73,8 @@ struct ExportOptions {
 // files.
 int writeExport(const ExportOptions& options, CommandContext& context) {
     CommandPrompter prompter(context.err, options.force);
+    if (!OutputFile::mayWrite(options.out, options.force, {options.scenario}, prompter))
+        return 1;
     const auto document = openScenario(options.scenario, prompter);
     if (!document)
         return 1;

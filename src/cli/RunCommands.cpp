@@ -1,5 +1,6 @@
 #include "cli/CommandList.h"
 #include "cli/OpenScenario.h"
+#include "cli/OutputFile.h"
 #include "cli/StreamPrompter.h"
 #include "engine/SimulationRun.h"
 #include "platform/Clock.h"
@@ -25,12 +26,16 @@ struct RunOptions {
     bool randomAccounts = false;
     bool randomGroups = false;
     std::optional<std::uint32_t> seed;
+    bool force = false;
 };
 
 // Runs the plan as the Results folder's "Save" does: the results text to a file (here the one
 // given, else standard output), the working files into the working folder.
 int runScenario(const RunOptions& options, CommandContext& context) {
     StreamPrompter prompter(context.err);
+    if (!options.out.empty() &&
+        !OutputFile::mayWrite(options.out, options.force, {options.scenario}, prompter))
+        return 1;
     const auto document = openScenario(options.scenario, prompter);
     if (!document)
         return 1;
@@ -62,6 +67,7 @@ void addRunCommands(CLI::App& app, CommandContext& context) {
     auto options = std::make_shared<RunOptions>();
     command->add_option("SCENARIO", options->scenario, "Scenario file (.ret)")->required();
     command->add_option("--out", options->out, "Results file (standard output without it)");
+    command->add_flag("--force", options->force, "Replace an existing results file");
     command->add_flag("--detailed", options->detailed, "Show detailed results");
     command->add_flag("--accounts", options->accounts, "Show the accounts at each year's end");
     command->add_flag("--summary", options->summary, "The year's summary in the results");

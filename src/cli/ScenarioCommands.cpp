@@ -1,5 +1,6 @@
 #include "cli/CommandList.h"
 #include "cli/OpenScenario.h"
+#include "cli/OutputFile.h"
 #include "cli/ScenarioJson.h"
 #include "cli/StreamPrompter.h"
 #include "model/FileIo.h"
@@ -48,9 +49,17 @@ struct BuildOptions {
 
 int buildScenario(const BuildOptions& options, CommandContext& context) {
     StreamPrompter messages(context.err);
-    const auto text = readFilePrefix(options.json, kMaxJsonBytes);
+    if (!OutputFile::mayWrite(options.out, options.force, {options.json}, messages))
+        return 1;
+    std::error_code reason;
+    const auto text = readFilePrefix(options.json, kMaxJsonBytes + 1, &reason);
     if (!text) {
-        messages.error("Cannot open " + options.json, "FILE OPEN ERROR");
+        messages.error("Cannot open " + options.json + " (" + reason.message() + ")",
+                       "FILE OPEN ERROR");
+        return 1;
+    }
+    if (text->size() > kMaxJsonBytes) {
+        messages.error(options.json + " is larger than 4 MiB", "JSON ERROR");
         return 1;
     }
     auto document = std::make_unique<ScenarioDocument>();

@@ -1,5 +1,6 @@
 #include "cli/ScenarioJson.h"
 
+#include "cli/JsonErrorPlace.h"
 #include "cli/ScenarioJsonEvents.h"
 #include "cli/ScenarioJsonFields.h"
 #include "model/LiveSettings.h"
@@ -618,6 +619,9 @@ nlohmann::ordered_json scenarioToJson(const Scenario& scenario) {
     return out;
 }
 
+// The parser's error number for a number that no double holds.
+constexpr int kNumberOverflow = 406;
+
 std::optional<JsonError> scenarioFromJson(std::string_view text, Scenario& scenario) {
     Json root;
     try {
@@ -625,13 +629,23 @@ std::optional<JsonError> scenarioFromJson(std::string_view text, Scenario& scena
     } catch (const Json::parse_error& error) {
         // The parser's own words say where the text went wrong.
         return JsonError{error.what()};
+    } catch (const Json::exception& error) {
+        // A number beyond a double's range (406): the parser stops at the field that holds it.
+        const std::string place = jsonErrorPlace(text);
+        const std::string what =
+            error.id == kNumberOverflow ? "the number is too large" : error.what();
+        return JsonError{place.empty() ? what : place + ": " + what};
     }
     scenario = Scenario{};
     newScenario(scenario);
     presetSavedSettings(scenario.preferences);
     ScenarioBuilder builder(scenario);
-    if (!builder.build(root))
-        return builder.error();
+    try {
+        if (!builder.build(root))
+            return builder.error();
+    } catch (const Json::exception& error) {
+        return JsonError{error.what()};
+    }
     return std::nullopt;
 }
 

@@ -114,7 +114,8 @@ MortgageSchedule buildMortgageSchedule(Event& mortgage, float scenarioStartAge,
     Event working = mortgage;
     MortgageSchedule schedule;
     std::vector<MortgageScheduleRow> rows = mortgageScheduleRows(working, scenarioStartAge);
-    if (!replaceFile(workDir.file(kMortgageScheduleFile), mortgageScheduleText(rows))) {
+    if (!replaceFile(workDir.file(kMortgageScheduleFile), mortgageScheduleText(rows),
+                     LinkTarget::Replace)) {
         schedule.error =
             FieldError{"Cannot open temporary print file - psched.tmp", "FILE OPEN ERROR"};
         return schedule;

@@ -17,8 +17,8 @@ public:
     static constexpr std::string_view kFileName = "plotinf01.tmp";
 
     bool open(const std::filesystem::path& path) { return m_file.open(path); }
-    void close() { m_file.close(); }
     bool isOpen() const { return m_file.isOpen(); }
+    TextFile& file() { return m_file; }
 
     /// The graph kind, then "File: ", "Date: " and "Time: " lines; each of the three is replaced
     /// by the matching report title when its use flag is 1.

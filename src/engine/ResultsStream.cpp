@@ -59,7 +59,7 @@ void ResultsStream::updateTextOn() {
 bool ResultsStream::openResultsDestination(RunEnvironment& env) {
     if (m_mode == RunMode::Save) {
         if (m_outputs.resultsText) {
-            m_resultsFile.attach(*m_outputs.resultsText);
+            m_resultsFile.attach(*m_outputs.resultsText, m_outputs.resultsTextName);
         } else {
             FileDialogRequest request;
             request.kind = FileDialogRequest::Kind::Save;
@@ -70,8 +70,12 @@ bool ResultsStream::openResultsDestination(RunEnvironment& env) {
             const auto path = env.fileChooser.choose(request);
             if (!path)
                 return false;
-            if (!m_resultsFile.open(*path)) {
-                env.prompter.error("Cannot open " + path->string(), "FILE ERROR");
+            // Written beside the chosen file and renamed over it at the end, so that a failed
+            // run leaves an older file of that name as it was.
+            if (!m_resultsFile.open(*path, TextFile::Replace::Beside)) {
+                env.prompter.error("Cannot open " + path->string() + " (" +
+                                       m_resultsFile.error().message() + ")",
+                                   "FILE ERROR");
                 return false;
             }
         }
@@ -89,7 +93,7 @@ bool ResultsStream::openResultsDestination(RunEnvironment& env) {
         return false;
     }
     if (!m_eventsOnly && m_outputs.exportStream)
-        m_exportFile.attach(*m_outputs.exportStream);
+        m_exportFile.attach(*m_outputs.exportStream, m_outputs.exportName);
     return true;
 }
 
@@ -112,15 +116,21 @@ void ResultsStream::openLineFiles(RunEnvironment& env) {
     }
 }
 
-void ResultsStream::finishRun() {
-    m_resultsFile.close();
+bool ResultsStream::finishRun() {
+    m_writeFailure.clear();
+    auto finish = [this](TextFile& file) {
+        if (!file.close() && m_writeFailure.empty())
+            m_writeFailure = fileFailure(file.name(), file.error());
+    };
+    finish(m_resultsFile);
     for (TextFile* file : {&m_bigFile, &m_inFile, &m_outFile}) {
         file->write("Dooone\n");
-        file->close();
+        finish(*file);
     }
-    m_plotFile.close();
-    m_exportFile.close();
+    finish(m_plotFile.file());
+    finish(m_exportFile);
     m_textOn = false;
+    return m_writeFailure.empty();
 }
 
 void ResultsStream::addResultLine(std::string_view text, int tag) {

@@ -23,10 +23,13 @@ struct RunOutputs {
     ResultList* resultsList = nullptr;
     /// A save run writes its results text here instead of asking for a file.
     std::ostream* resultsText = nullptr;
+    /// How a message about a failed write names `resultsText`.
+    std::string resultsTextName = "standard output";
     /// "bigfile.tmp", "infile.tmp", "outfile.tmp" and the plot file.
     bool workingFiles = true;
-    /// An export file opened by its caller, with the heading already written.
+    /// An export file opened by its caller, with the heading already written, and its name.
     std::ostream* exportStream = nullptr;
+    std::string exportName;
     /// '\t' for the tab-delimited export, ',' for the comma-delimited one.
     char exportSeparator = '\t';
     /// The plan's file as the plot file's "File: " line names it.
@@ -61,8 +64,10 @@ public:
     bool openResultsDestination(RunEnvironment& env);
     /// Opens the three line files; one that cannot be opened is reported and left out.
     void openLineFiles(RunEnvironment& env);
-    /// Ends the line files with their end markers and closes every file of the run.
-    void finishRun();
+    /// Ends the line files with their end markers and closes every file of the run. False when
+    /// a write to any of them failed; `writeFailure` then names the first and the reason.
+    bool finishRun();
+    const std::string& writeFailure() const { return m_writeFailure; }
 
     /// The age of the lines being written: a loop year before the start age writes no text.
     void setAges(float currentAge, float startAge) {
@@ -122,6 +127,7 @@ private:
     float m_currentAge = 0;
     float m_startAge = 0;
     TextFile m_resultsFile;
+    std::string m_writeFailure;
     DescriptionFile m_descriptionFile;
     TextFile m_bigFile;
     TextFile m_inFile;

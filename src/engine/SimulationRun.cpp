@@ -53,8 +53,7 @@ RunOutcome SimulationRun::runSimulation(RunMode mode) {
     prepareYears();
     while (m_state.currentAge < m_state.loopEndAge)
         simulateYear();
-    finishRun();
-    return RunOutcome::Completed;
+    return finishRun() ? RunOutcome::Completed : RunOutcome::WriteFailed;
 }
 
 void SimulationRun::resetRun() {
@@ -350,7 +349,7 @@ void SimulationRun::writeYearLine(float age, int ruleBefore, int ruleAfter) {
     ages.liabilities[at] = columns[5];
 }
 
-void SimulationRun::finishRun() {
+bool SimulationRun::finishRun() {
     SimulationState& s = m_state;
     m_out.setAges(s.currentAge, s.scenarioStartAge);
     ++s.yearIndex;
@@ -374,7 +373,10 @@ void SimulationRun::finishRun() {
     if (m_outputs.resultsList && m_out.textOn())
         m_outputs.resultsList->runFinished();
     m_out.plotFile().writeTrailer(m_scenario);
-    m_out.finishRun();
+    if (m_out.finishRun())
+        return true;
+    m_env.prompter.error("Cannot write " + m_out.writeFailure(), "FILE ERROR");
+    return false;
 }
 
 } // namespace azodiva

@@ -14,6 +14,7 @@ enum class RunOutcome {
     EventsOnly, ///< the events-only switch stopped it after the header and the event lines
     NotStarted, ///< the results destination could not be opened (reported) or its dialog was
                 ///< cancelled
+    WriteFailed, ///< a write to one of the run's files failed (reported)
 };
 
 /// Carries a Scenario forward one year at a time from its start age to its end age and writes
@@ -54,7 +55,8 @@ private:
     void writeStartOfYear(float age);
     /// The year line between hyphen rules of the given lengths.
     void writeYearLine(float age, int ruleBefore, int ruleAfter);
-    void finishRun();
+    /// The closing lines; false, reported, when a write to one of the run's files failed.
+    bool finishRun();
 
     Scenario& m_scenario;
     RandomGenerator& m_random;

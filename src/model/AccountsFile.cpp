@@ -11,7 +11,8 @@ namespace azodiva {
 
 int writeAccountsFile(const Scenario& scenario, const std::filesystem::path& file,
                       Prompter& prompter) {
-    if (std::filesystem::exists(file)) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
         const Answer answer =
             prompter.ask({file.string() + " exists - Overwrite anyway?", "FILE WARNING",
                           MessageIcon::Question, MessageButtons::YesNo});

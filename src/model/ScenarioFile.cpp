@@ -160,9 +160,13 @@ bool ScenarioFile::saveScenario() {
     refreshPreferences();
     scenario.initial.eventCount =
         static_cast<std::int16_t>(std::clamp(scenario.eventsInUse, 0, kEventSlots));
-    if (!std::filesystem::exists(m_document.fileName) || !canOpenForWriting(m_document.fileName) ||
-        !replaceFile(m_document.fileName, scenarioFileBytes(scenario))) {
-        m_prompter.error("Cannot open file!", "FILE ERROR");
+    const std::string& name = m_document.fileName;
+    std::error_code reason;
+    if (!std::filesystem::exists(name, reason) || !canOpenForWriting(name) ||
+        !replaceFile(name, scenarioFileBytes(scenario), LinkTarget::Follow, &reason)) {
+        m_prompter.error("Cannot open file! (" + fileFailure(name, failureReason(name, reason)) +
+                             ")",
+                         "FILE ERROR");
         return false;
     }
     scenario.changed = false;
@@ -173,19 +177,24 @@ bool ScenarioFile::saveScenario() {
 bool ScenarioFile::saveScenarioAs(const std::string& fileName) {
     m_document.fileName = fileName;
     bool created = false;
-    if (std::filesystem::exists(fileName)) {
+    std::error_code ec;
+    if (std::filesystem::exists(fileName, ec)) {
         const Answer answer =
             m_prompter.ask({fileName + " exits - Overwrite anyway?", "FILE WARNING",
                             MessageIcon::Error, MessageButtons::YesNo});
         if (answer != Answer::Yes)
             return false;
         if (!canOpenForWriting(fileName)) {
-            m_prompter.error("Cannot open " + fileName + "!", "FILE ERROR");
+            m_prompter.error("Cannot open " + fileName + "! (" +
+                                 failureReason(fileName, {}).message() + ")",
+                             "FILE ERROR");
             return false;
         }
     } else {
         if (!createEmptyFile(fileName)) {
-            m_prompter.error("Cannot open file!", "FILE ERROR");
+            m_prompter.error("Cannot open file! (" +
+                                 fileFailure(fileName, failureReason(fileName, ec)) + ")",
+                             "FILE ERROR");
             return false;
         }
         created = true;
@@ -280,7 +289,8 @@ bool ScenarioFile::createStartingFile(float counter) {
 
     const int number = counter >= 0 && counter < 10 ? static_cast<int>(counter) : 0;
     const std::string name = m_workDir.file("temp" + std::to_string(number) + "1.ret").string();
-    if (std::filesystem::exists(name)) {
+    std::error_code ec;
+    if (std::filesystem::exists(name, ec)) {
         if (!canOpenForWriting(name)) {
             m_prompter.error("Cannot open " + name + "!", "FILE ERROR");
             return false;

@@ -43,7 +43,7 @@ void writeSettingsFile(const Settings& settings, const WorkingDirectory& workDir
     for (const std::string& recent : settings.recentFiles)
         if (recent.size() >= shortestRecent)
             text += recent + "\n";
-    replaceFile(workDir.file(kSettingsFileName), text);
+    replaceFile(workDir.file(kSettingsFileName), text, LinkTarget::Replace);
 }
 
 bool isOnScreenCoordinate(int value) {
@@ -123,7 +123,7 @@ void writePreferences(Scenario& scenario, const LiveSettings& live,
     prefs.reportBoxing = live.report.boxing;
     prefs.reportBanding = live.report.banding;
     replaceFile(workDir.file(kPreferencesFileName),
-                {reinterpret_cast<const char*>(&prefs), sizeof prefs});
+                {reinterpret_cast<const char*>(&prefs), sizeof prefs}, LinkTarget::Replace);
 }
 
 WindowPlacement startingWindow(const LiveSettings& live) {

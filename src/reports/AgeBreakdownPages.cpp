@@ -111,7 +111,8 @@ int buildAgeBreakdownPages(const ReportSources& sources, std::string_view label)
         byType, columns, "%s\t%s\n", "\tSub Total -- %s Accounts\t%13.2f\n",
         [](const Column& c) { return c.type; },
         [](const Column& c) { return std::string(accountTypeName(c.type)); });
-    byType.close();
+    if (!closeReporting(byType, sources.prompter))
+        return 0;
 
     TextFile byGroup;
     if (!byGroup.open(sources.workDir.file("rpage2"))) {
@@ -125,7 +126,7 @@ int buildAgeBreakdownPages(const ReportSources& sources, std::string_view label)
         byGroup, columns, "%s\t%s\t\n", "\tSub Total -- %s Group\t%13.2f\n",
         [](const Column& c) { return c.group; },
         [&](const Column& c) { return trimField(fieldText(groups.groupName[c.group])); });
-    return 2;
+    return closeReporting(byGroup, sources.prompter) ? 2 : 0;
 }
 
 ReportPrint ageBreakdownPrint(std::string_view label) {

@@ -83,7 +83,7 @@ bool buildEventTotalsFile(const WorkingDirectory& dir, Prompter& prompter) {
         out.write("\n");
     }
     out.write("Dooooone\n");
-    return true;
+    return closeReporting(out, prompter);
 }
 
 } // namespace azodiva

@@ -63,7 +63,7 @@ void PageWriter::writeRow(std::string_view text, int lines) {
 
 void PageWriter::finish(std::string_view marker) {
     m_file.write(marker);
-    m_file.close();
+    closeReporting(m_file, m_prompter);
 }
 
 bool PageWriter::open(int countAtTop) {

@@ -3,6 +3,7 @@
 #include "model/AccountSort.h"
 #include "model/FixedText.h"
 
+#include <sstream>
 #include <system_error>
 
 namespace azodiva {
@@ -55,8 +56,7 @@ std::optional<ExportMode> exportModeOfCommand(int command) {
     return std::nullopt;
 }
 
-std::unique_ptr<std::ofstream> openExportFile(const std::filesystem::path& path,
-                                              Prompter& prompter) {
+std::unique_ptr<TextFile> openExportFile(const std::filesystem::path& path, Prompter& prompter) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         const Answer answer =
@@ -65,9 +65,10 @@ std::unique_ptr<std::ofstream> openExportFile(const std::filesystem::path& path,
         if (answer != Answer::Yes)
             return nullptr;
     }
-    auto file = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
-    if (!file->is_open()) {
-        prompter.error("Cannot open export file", "FILE ERROR");
+    auto file = std::make_unique<TextFile>();
+    if (!file->open(path, TextFile::Replace::Beside)) {
+        prompter.error("Cannot open export file (" + fileFailure(path, file->error()) + ")",
+                       "FILE ERROR");
         return nullptr;
     }
     return file;
@@ -89,20 +90,24 @@ bool exportResults(ExportMode mode, Scenario& scenario, SimulationRun& run, File
     const std::optional<std::filesystem::path> path = chooser.choose(exportDialog(mode));
     if (!path)
         return false;
-    const std::unique_ptr<std::ofstream> file = openExportFile(*path, prompter);
+    const std::unique_ptr<TextFile> file = openExportFile(*path, prompter);
     if (!file)
         return false;
     // The run lists the accounts in access order; the heading names them in that order too.
     sortAccounts(scenario, AccountSortKey::AccessOrder);
-    *file << exportHeading(scenario, mode);
+    std::ostringstream lines;
+    lines << exportHeading(scenario, mode);
 
     RunOutputs& outputs = run.outputs();
     const RunOutputs before = outputs;
-    outputs.exportStream = file.get();
+    outputs.exportStream = &lines;
     outputs.exportSeparator = separatorOf(mode);
     const bool completed = run.runSimulation(RunMode::Screen) == RunOutcome::Completed;
     outputs = before;
-    return completed;
+    if (!completed)
+        return false;
+    file->write(lines.view());
+    return closeReporting(*file, prompter);
 }
 
 } // namespace azodiva

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/SimulationRun.h"
+#include "engine/TextFile.h"
 #include "model/Scenario.h"
 #include "platform/FileChooser.h"
 #include "platform/Prompter.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,10 +19,10 @@ enum class ExportMode { Tab, Comma };
 /// The form of an export command: 446 tab, 447 comma.
 std::optional<ExportMode> exportModeOfCommand(int command);
 
-/// The export file: created new, or, when it exists and the user agrees, truncated. Null when
-/// the user declines or it cannot be opened (reported).
-std::unique_ptr<std::ofstream> openExportFile(const std::filesystem::path& path,
-                                              Prompter& prompter);
+/// The export file, opened to be written beside `path` and renamed over it when closed, so that
+/// a failed export leaves an older file as it was; an existing file is replaced only when the
+/// user agrees. Null when the user declines or it cannot be opened (reported).
+std::unique_ptr<TextFile> openExportFile(const std::filesystem::path& path, Prompter& prompter);
 
 /// The heading line: "Age", each account name in the Scenario's order, "Equity", "Total"; the
 /// comma form ends with "Total,". A name that holds the separator (or, in the comma form, a
@@ -34,7 +34,7 @@ std::string exportHeading(const Scenario& scenario, ExportMode mode);
 /// REQUIRES: `run` runs `scenario`. The run's outputs are as the caller set them (the window's
 /// results list, its working files), with the export stream added for this run only. True when
 /// the run completed; false when the dialog was cancelled, the file was refused or could not be
-/// opened (reported), or the run did not start.
+/// opened or written (reported), or the run did not start.
 bool exportResults(ExportMode mode, Scenario& scenario, SimulationRun& run, FileChooser& chooser,
                    Prompter& prompter);
 

@@ -1,6 +1,7 @@
 #include "reports/SavedGraphs.h"
 
 #include "engine/PlotFile.h"
+#include "engine/TextFile.h"
 #include "model/FileIo.h"
 #include "model/ScenarioBlocks.h"
 #include "reports/LineFile.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 
 namespace azodiva {
 
@@ -25,16 +25,12 @@ bool namedLikePlotInfo(const std::filesystem::path& target) {
            });
 }
 
-/// Makes sure the target may be written: a new file is created, an existing one replaced only
-/// when the user agrees. False (reported) when nothing may be written.
+/// Makes sure the target may be written: an existing file is replaced only when the user
+/// agrees. False (reported) when nothing may be written.
 bool mayWrite(const std::filesystem::path& target, Prompter& prompter) {
     std::error_code ec;
-    if (!std::filesystem::exists(target, ec)) {
-        if (createEmptyFile(target))
-            return true;
-        prompter.error("Cannot open file!", "FILE ERROR");
-        return false;
-    }
+    if (!std::filesystem::exists(target, ec))
+        return true;
     // Every run rewrites the plot information file: a copy kept under its name would be lost.
     if (namedLikePlotInfo(target)) {
         prompter.error("Cannot overwrite the system file plotinf. \nChoose another file name.",
@@ -43,25 +39,20 @@ bool mayWrite(const std::filesystem::path& target, Prompter& prompter) {
     }
     const Answer answer = prompter.ask({target.string() + " exists - Overwrite anyway?",
                                         "FILE WARNING", MessageIcon::Error, MessageButtons::YesNo});
-    if (answer != Answer::Yes)
-        return false;
-    if (!canOpenForWriting(target)) {
-        prompter.error("Cannot open " + target.string() + "!", "FILE ERROR");
-        return false;
-    }
-    return true;
+    return answer == Answer::Yes;
 }
 
 class PlotCopy {
 public:
-    PlotCopy(LineFile& in, std::ofstream& out) : m_in(in), m_out(out) {}
+    PlotCopy(LineFile& in, TextFile& out) : m_in(in), m_out(out) {}
 
     /// Copies up to `count` lines; false when the input ended or reached its "Done" line.
     bool copy(long count) {
         for (long i = 0; i < count; ++i) {
             if (!m_in.next(m_last) || m_last.starts_with("Done"))
                 return false;
-            m_out << m_last << '\n';
+            m_out.write(m_last);
+            m_out.write("\n");
         }
         return true;
     }
@@ -69,7 +60,7 @@ public:
 
 private:
     LineFile& m_in;
-    std::ofstream& m_out;
+    TextFile& m_out;
     std::string m_last;
 };
 
@@ -92,37 +83,42 @@ int saveGraphs(const std::filesystem::path& target, const WorkingDirectory& dir,
         prompter.error("Cannot open plotinf for reading!", "FILE ERROR");
         return 0;
     }
-    std::ofstream out(target, std::ios::out | std::ios::trunc);
-    if (!out.is_open()) {
-        prompter.error("Cannot open " + target.string() + " for writing!", "FILE ERROR");
+    // Written beside the target and renamed over it once complete: a failed write leaves an
+    // older file as it was.
+    TextFile out;
+    if (!out.open(target, TextFile::Replace::Beside)) {
+        prompter.error("Cannot open " + target.string() + " for writing! (" +
+                           out.error().message() + ")",
+                       "FILE ERROR");
         return 0;
     }
+    auto finish = [&] { return closeReporting(out, prompter) ? 1 : 0; };
     PlotCopy copy(in, out);
     if (!copy.copy(5)) {
-        out << "Done";
-        return 1;
+        out.write("Done");
+        return finish();
     }
     const long years = countOf(copy.last());
     if (years < 0 || years >= 100) {
         prompter.error("Problem saving graphs.\nPlease try again.", "FILE ERROR");
-        return 1;
+        return finish();
     }
     if (!copy.copy(1)) {
-        out << "Done";
-        return 1;
+        out.write("Done");
+        return finish();
     }
     const long accounts = countOf(copy.last());
     if (accounts < 0 || accounts > kMaxAccounts) {
         prompter.error("Problem saving graphs.\nPlease try again.", "FILE ERROR");
-        return 1;
+        return finish();
     }
     bool complete = copy.copy(accounts);
     for (long year = 0; complete && year < years; ++year)
         complete = copy.copy(accounts + 1);
     if (complete)
         copy.copy(10 + accounts);
-    out << "Done";
-    return 1;
+    out.write("Done");
+    return finish();
 }
 
 int saveGraphsAs(FileChooser& chooser, const WorkingDirectory& dir, Prompter& prompter) {

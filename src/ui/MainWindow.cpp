@@ -139,7 +139,8 @@ void MainWindow::startUp(const std::string& commandLineFile) {
 
 void MainWindow::placeWindow() {
     WindowPlacement saved = startingWindow(m_session.live());
-    if (!std::filesystem::exists(m_session.workDir().file(kPreferencesFileName))) {
+    std::error_code ec;
+    if (!std::filesystem::exists(m_session.workDir().file(kPreferencesFileName), ec)) {
         // A first start: the folders need more room than the old 600 x 500 window gave them.
         const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
         saved.width = std::clamp(available.width() - 2 * saved.left, 600, kFirstStartWidth);

@@ -132,7 +132,7 @@ TEST(ExportCommand, AnExistingFileIsRefusedUnlessForced) {
     const std::string out = dir.write("plan.csv", "keep").string();
     const test::CommandOutcome refused = test::runCommand({"export", "--csv", kExamplePlan, out});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "FILE WARNING: " + out + " exits - Overwrite anyway?\n");
+    EXPECT_EQ(refused.err, "FILE WARNING: " + out + " exists; use --force to replace it\n");
     EXPECT_EQ(dir.read("plan.csv"), "keep");
 
     const test::CommandOutcome forced =

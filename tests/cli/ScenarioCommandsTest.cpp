@@ -93,7 +93,9 @@ TEST_F(ScenarioCommands, MissingFilesAreReported) {
              {"dump", missing}, {"events", missing}, {"build", missing, path("out.ret")}}) {
         const test::CommandOutcome result = test::runCommand(arguments);
         EXPECT_EQ(result.status, 1) << arguments[0];
-        EXPECT_EQ(result.err, "FILE OPEN ERROR: Cannot open " + missing + "\n") << arguments[0];
+        EXPECT_EQ(result.err,
+                  "FILE OPEN ERROR: Cannot open " + missing + " (No such file or directory)\n")
+            << arguments[0];
     }
     EXPECT_FALSE(std::filesystem::exists(path("out.ret")));
 }
@@ -103,7 +105,7 @@ TEST_F(ScenarioCommands, BuildRefusesToOverwriteUnlessForced) {
     const std::string out = write("plan.ret", "keep me");
     const test::CommandOutcome refused = test::runCommand({"build", json, out});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "FILE WARNING: " + out + " exits - Overwrite anyway?\n");
+    EXPECT_EQ(refused.err, "FILE WARNING: " + out + " exists; use --force to replace it\n");
     EXPECT_EQ(dir.read("plan.ret"), "keep me");
 
     const test::CommandOutcome forced = test::runCommand({"build", json, out, "--force"});

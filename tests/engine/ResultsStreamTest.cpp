@@ -123,7 +123,7 @@ TEST(PlotFile, ReportTitlesReplaceTheHeaderLines) {
     PlotFile plot;
     ASSERT_TRUE(plot.open(dir.file("plot")));
     plot.writeHeader(3, *scenario, "/plans/a.ret", {2024, 3, 5, 9, 30, 0});
-    plot.close();
+    plot.file().close();
     EXPECT_EQ(dir.read("plot"), "3\nFile: /plans/a.ret\nRetirement at 60\nTime: 9:30:00 AM \n");
 }
 

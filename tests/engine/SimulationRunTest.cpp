@@ -233,7 +233,8 @@ TEST_F(SimulationRunTest, ResultsDestinationFailuresStopTheRun) {
         harness.chooser.script(path);
         EXPECT_EQ(harness.run.runSimulation(RunMode::Save), RunOutcome::NotStarted);
         ASSERT_EQ(harness.prompter.messages().size(), 1u);
-        EXPECT_EQ(harness.prompter.messages()[0].text, "Cannot open " + path.string());
+        EXPECT_EQ(harness.prompter.messages()[0].text,
+                  "Cannot open " + path.string() + " (No such file or directory)");
         EXPECT_EQ(harness.prompter.messages()[0].caption, "FILE ERROR");
         EXPECT_EQ(harness.prompter.messages()[0].icon, MessageIcon::Error);
     }

@@ -230,7 +230,8 @@ TEST_F(ScenarioFileTest, SaveNeedsAnExistingFile) {
     doc->scenario.changed = true;
     EXPECT_FALSE(files.saveScenario());
     ASSERT_EQ(prompter.messages().size(), 1u);
-    EXPECT_EQ(prompter.messages()[0].text, "Cannot open file!");
+    EXPECT_EQ(prompter.messages()[0].text,
+              "Cannot open file! (" + doc->fileName + ": No such file or directory)");
     EXPECT_EQ(prompter.messages()[0].caption, "FILE ERROR");
     EXPECT_TRUE(doc->scenario.changed);
     EXPECT_FALSE(std::filesystem::exists(doc->fileName));
@@ -245,7 +246,8 @@ TEST_F(ScenarioFileTest, AFailedSaveLeavesTheSavedPlanAsItWas) {
     std::filesystem::create_directory(file.string() + ".saving");
     std::filesystem::create_directory(file.string() + ".saving/blocker");
     EXPECT_FALSE(files.saveScenario());
-    EXPECT_EQ(prompter.messages().at(0).text, "Cannot open file!");
+    EXPECT_EQ(prompter.messages().at(0).text,
+              "Cannot open file! (" + file.string() + ": Is a directory)");
     EXPECT_TRUE(dir.read("plan.ret") == saved);
     EXPECT_TRUE(doc->scenario.changed);
 }
@@ -282,7 +284,8 @@ TEST_F(ScenarioFileTest, SaveAsIntoAMissingFolderReportsAndLeavesNoFile) {
     const auto target = dir.file("no-such-folder/new.ret");
     EXPECT_FALSE(files.saveScenarioAs(target.string()));
     ASSERT_EQ(prompter.messages().size(), 1u);
-    EXPECT_EQ(prompter.messages()[0].text, "Cannot open file!");
+    EXPECT_EQ(prompter.messages()[0].text,
+              "Cannot open file! (" + target.string() + ": No such file or directory)");
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 

@@ -81,7 +81,10 @@ TEST_F(ResultsExport, ACancelledDialogOrAnUnwritableFileExportsNothing) {
     EXPECT_TRUE(harness.prompter.messages().empty());
     EXPECT_FALSE(exportTo(harness.dir.file("no-such-folder") / "out.qve", ExportMode::Tab));
     ASSERT_EQ(harness.prompter.messages().size(), 1u);
-    EXPECT_EQ(harness.prompter.messages()[0].text, "Cannot open export file");
+    EXPECT_EQ(harness.prompter.messages()[0].text,
+              "Cannot open export file (" +
+                  (harness.dir.file("no-such-folder") / "out.qve").string() +
+                  ": No such file or directory)");
     EXPECT_EQ(harness.prompter.messages()[0].caption, "FILE ERROR");
 }
 
