@@ -153,20 +153,19 @@ void addGraphCommands(CLI::App& app, CommandContext& context) {
             "WxH"));
     addGraphChoiceOptions(*command, options->choice);
     command->callback([&context, options] {
-        context.status =
-            withGraph(options->choice, options->scenario, context,
-                      [&](const GraphSource& source, PaneView& view, Prompter& prompter) {
-                          const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-                          if (writePicture(options->out, pictureSize(options->size),
-                                           [&](QPainter& painter, const QRect& pane) {
-                                               GraphPainter(painter, source, font,
-                                                            PaintTarget::Screen)
-                                                   .paint(pane, view);
-                                           }))
-                              return true;
-                          prompter.error("Cannot write " + options->out + "!", "Write Error");
-                          return false;
-                      });
+        context.status = withGraph(
+            options->choice, options->scenario, context,
+            [&](const GraphSource& source, PaneView& view, Prompter& prompter) {
+                const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+                if (writePicture(options->out, pictureSize(options->size),
+                                 [&](QPainter& painter, const QRect& pane) {
+                                     GraphPainter(painter, source, font, PaintTarget::Screen)
+                                         .paint(pane, view);
+                                 }))
+                    return true;
+                prompter.error("Cannot write " + options->out + "!", "Write Error");
+                return false;
+            });
     });
 }
 
