@@ -14,7 +14,7 @@ void addGraphCommands(CLI::App& app, CommandContext& context);      // graph
 void addMonteCarloCommands(CLI::App& app, CommandContext& context); // montecarlo, safe-spending
 void addDialogCommands(CLI::App& app, CommandContext& context);     // dialog
 void addPrintCommands(CLI::App& app, CommandContext& context);      // print
-void addAccountCommands(CLI::App& app, CommandContext& context);   // account delete
+void addAccountCommands(CLI::App& app, CommandContext& context);    // account delete
 
 inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addScenarioCommands(app, context);

@@ -10,10 +10,10 @@ namespace azodiva {
 
 /// How a run ended.
 enum class RunOutcome {
-    Completed,  ///< every year was simulated
-    EventsOnly, ///< the events-only switch stopped it after the header and the event lines
-    NotStarted, ///< the results destination could not be opened (reported) or its dialog was
-                ///< cancelled
+    Completed,   ///< every year was simulated
+    EventsOnly,  ///< the events-only switch stopped it after the header and the event lines
+    NotStarted,  ///< the results destination could not be opened (reported) or its dialog was
+                 ///< cancelled
     WriteFailed, ///< a write to one of the run's files failed (reported)
 };
 

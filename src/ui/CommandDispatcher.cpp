@@ -1,7 +1,7 @@
 #include "ui/CommandDispatcher.h"
 
-#include "presenters/CommandEnabling.h"
 #include "model/AccountDeletion.h"
+#include "presenters/CommandEnabling.h"
 #include "presenters/CommandId.h"
 #include "presenters/CommandTable.h"
 #include "presenters/FileDialogs.h"
