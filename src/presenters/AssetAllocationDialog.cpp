@@ -53,7 +53,11 @@ std::optional<FieldError> AssetAllocationDialog::accept(const AssetAllocationFie
     Event& event = m_scenario.events[m_event];
     if (!m_existing)
         clearEvent(event);
-    if (auto error = readNumberField(fields.startAge, kStartAge, event.startAge))
+    // The event record is packed: read into an aligned value, then store it.
+    float startAge = event.startAge;
+    const auto error = readNumberField(fields.startAge, kStartAge, startAge);
+    event.startAge = startAge;
+    if (error)
         return error;
     AccountTable& table = m_scenario.accountTable;
     table.aaMethod =

@@ -27,9 +27,9 @@ CreditCardDialog::CreditCardDialog(Scenario& scenario, int slot, Mode mode)
     addEdit("Balance", shown(amountText(e.amount)));
     addEdit("Monthly Payments", shown(amountText(e.monthlyPayment)));
     addEdit("Monthly Purchases", shown(amountText(e.monthlyPurchases)));
-    addEdit("Months", "", ControlKind::ReadOnly);
-    addEdit("Years", "", ControlKind::ReadOnly);
-    addEdit("Total Interest", "", ControlKind::ReadOnly);
+    addEdit("Months", "", EventControlKind::ReadOnly);
+    addEdit("Years", "", EventControlKind::ReadOnly);
+    addEdit("Total Interest", "", EventControlKind::ReadOnly);
     addList(std::string(kPaymentsFrom),
             std::make_unique<AccountPickList>(scenario, true, e.namesAccount() ? e.accountId : -1));
     for (const char* button : {"OK", "Cancel", "Calculate", "Help"})

@@ -4,14 +4,14 @@
 
 namespace azodiva {
 
-const DialogControl* EventDialog::control(std::string_view label) const {
+const EventControl* EventDialog::control(std::string_view label) const {
     const auto found = std::find_if(m_controls.begin(), m_controls.end(),
-                                    [label](const DialogControl& c) { return c.label == label; });
+                                    [label](const EventControl& c) { return c.label == label; });
     return found == m_controls.end() ? nullptr : &*found;
 }
 
 int EventDialog::fieldIndex(std::string_view label) const {
-    const DialogControl* found = control(label);
+    const EventControl* found = control(label);
     return found ? static_cast<int>(found - m_controls.data()) : kNoField;
 }
 
@@ -21,8 +21,8 @@ std::string EventDialog::text(std::string_view label) const {
 }
 
 bool EventDialog::setText(std::string_view label, std::string text) {
-    const DialogControl* edit = control(label);
-    if (!edit || edit->kind != ControlKind::Edit || !enabled(label))
+    const EventControl* edit = control(label);
+    if (!edit || edit->kind != EventControlKind::Edit || !enabled(label))
         return false;
     m_texts[std::string(label)] = std::move(text);
     return true;
@@ -57,29 +57,29 @@ bool EventDialog::enabled(std::string_view label) const {
 }
 
 PressResult EventDialog::press(std::string_view button) {
-    const DialogControl* pressed = control(button);
-    if (!pressed || pressed->kind != ControlKind::Button || !enabled(button))
+    const EventControl* pressed = control(button);
+    if (!pressed || pressed->kind != EventControlKind::Button || !enabled(button))
         return PressResult::stays();
     return pressButton(button);
 }
 
-void EventDialog::addEdit(std::string label, std::string text, ControlKind kind) {
+void EventDialog::addEdit(std::string label, std::string text, EventControlKind kind) {
     m_texts[label] = std::move(text);
     m_controls.push_back({std::move(label), kind});
 }
 
 void EventDialog::addCheckBox(CheckBox box) {
-    m_controls.push_back({box.label, ControlKind::CheckBox});
+    m_controls.push_back({box.label, EventControlKind::CheckBox});
     m_checkBoxes.push_back(std::move(box));
 }
 
 void EventDialog::addList(std::string label, std::unique_ptr<AccountPickList> list) {
-    m_controls.push_back({label, ControlKind::List});
+    m_controls.push_back({label, EventControlKind::List});
     m_lists[std::move(label)] = std::move(list);
 }
 
 void EventDialog::addButton(std::string label) {
-    m_controls.push_back({std::move(label), ControlKind::Button});
+    m_controls.push_back({std::move(label), EventControlKind::Button});
 }
 
 void EventDialog::setEnabled(std::string_view label, bool on) {

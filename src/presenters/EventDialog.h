@@ -14,11 +14,11 @@
 namespace azodiva {
 
 /// The kinds of control a dialog presenter knows by label.
-enum class ControlKind { Edit, ReadOnly, CheckBox, List, Button };
+enum class EventControlKind { Edit, ReadOnly, CheckBox, List, Button };
 
-struct DialogControl {
+struct EventControl {
     std::string label;
-    ControlKind kind;
+    EventControlKind kind;
 };
 
 /// What pressing a button did: the refusal to show (the dialog stays open), whether the dialog
@@ -49,8 +49,8 @@ public:
     virtual std::string_view caption() const = 0;
     virtual int helpContext() const = 0;
     /// The controls in tab order (top to bottom), buttons last.
-    const std::vector<DialogControl>& controls() const { return m_controls; }
-    const DialogControl* control(std::string_view label) const;
+    const std::vector<EventControl>& controls() const { return m_controls; }
+    const EventControl* control(std::string_view label) const;
 
     std::string text(std::string_view label) const;
     /// False for a label that is no edit field of this dialog.
@@ -72,7 +72,8 @@ protected:
         void (*set)(Event&, bool);
     };
 
-    void addEdit(std::string label, std::string text, ControlKind kind = ControlKind::Edit);
+    void addEdit(std::string label, std::string text,
+                 EventControlKind kind = EventControlKind::Edit);
     void addCheckBox(CheckBox box);
     void addList(std::string label, std::unique_ptr<AccountPickList> list);
     void addButton(std::string label);
@@ -88,7 +89,7 @@ protected:
     int fieldIndex(std::string_view label) const;
 
 private:
-    std::vector<DialogControl> m_controls;
+    std::vector<EventControl> m_controls;
     std::map<std::string, std::string, std::less<>> m_texts;
     std::vector<CheckBox> m_checkBoxes;
     std::map<std::string, std::unique_ptr<AccountPickList>, std::less<>> m_lists;

@@ -29,7 +29,7 @@ constexpr std::array<std::pair<std::string_view, int>, 7> kCaptions{{
 } // namespace
 
 std::unique_ptr<EventDialog> makeEventDialog(int command, Scenario& scenario, int slot,
-                                             const std::optional<MortgageHandOver>& handOver) {
+                                             const std::optional<MortgageEventHandOver>& handOver) {
     if (slot < 0 || slot >= kEventSlots)
         return nullptr;
     switch (command) {

@@ -15,7 +15,7 @@ class Clock;
 /// command that opens no event dialog. The payoff calculator (467) adds nothing to the plan.
 std::unique_ptr<EventDialog>
 makeEventDialog(int command, Scenario& scenario, int slot,
-                const std::optional<MortgageHandOver>& handOver = std::nullopt);
+                const std::optional<MortgageEventHandOver>& handOver = std::nullopt);
 
 /// The command of an event dialog's caption ("Withdrawal", "Credit Card Debt", ...); 0 for none.
 int eventCommandOfCaption(std::string_view caption);

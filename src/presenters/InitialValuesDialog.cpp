@@ -35,24 +35,25 @@ InitialValuesDialog::InitialValuesDialog(Scenario& scenario, const Clock& clock)
     addEdit("Inflation rate", formatText("%-6.2f", printable(v.inflationRate)));
     addEdit("Tax rate", formatText("%-6.2f", printable(v.taxRate)));
     const std::pair<const char*, float> totals[] = {
-        {"Initial investment savings", v.initialInvestment},
-        {"Initial tax free savings", v.initialTaxFree},
-        {"Initial retirement savings", v.initialRetirement},
-        {"Initial equity", v.initialEquity},
-        {"Initial assets", v.initialAssets}};
-    const std::pair<const char*, float> rates[] = {{"Investment savings rate", v.investmentRate},
-                                                   {"Tax free savings rate", v.taxFreeRate},
-                                                   {"Retirement savings rate", v.retirementRate},
-                                                   {"Equity rate", v.equityAppreciationRate},
-                                                   {"Assets rate", v.assetDepreciationRate}};
+        {"Initial investment savings", float{v.initialInvestment}},
+        {"Initial tax free savings", float{v.initialTaxFree}},
+        {"Initial retirement savings", float{v.initialRetirement}},
+        {"Initial equity", float{v.initialEquity}},
+        {"Initial assets", float{v.initialAssets}}};
+    const std::pair<const char*, float> rates[] = {
+        {"Investment savings rate", float{v.investmentRate}},
+        {"Tax free savings rate", float{v.taxFreeRate}},
+        {"Retirement savings rate", float{v.retirementRate}},
+        {"Equity rate", float{v.equityAppreciationRate}},
+        {"Assets rate", float{v.assetDepreciationRate}}};
     float sum = 0;
     for (int i = 0; i < 5; ++i) {
-        addEdit(totals[i].first, totalText(totals[i].second), ControlKind::ReadOnly);
-        addEdit(rates[i].first, averageText(rates[i].second), ControlKind::ReadOnly);
+        addEdit(totals[i].first, totalText(totals[i].second), EventControlKind::ReadOnly);
+        addEdit(rates[i].first, averageText(rates[i].second), EventControlKind::ReadOnly);
         sum += totals[i].second;
     }
     addEdit("Total Amount In Accounts", formatMoney(formatText("%-11.2f", printable(sum))),
-            ControlKind::ReadOnly);
+            EventControlKind::ReadOnly);
     for (const char* button : {"Use Birthday", "OK", "Cancel", "Help"})
         addButton(button);
 }

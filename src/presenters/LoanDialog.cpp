@@ -35,7 +35,7 @@ LoanDialog::LoanDialog(Scenario& scenario, int slot) : EventSlotDialog(scenario,
     addEdit("Sell asset age", shownAge(e.sellAge));
     addEdit("No of Years", isNewEvent() ? std::string() : std::to_string(e.years));
     addEdit("Monthly Payment", formatText("%-11.2f", printable(e.monthlyPayment)),
-            ControlKind::ReadOnly);
+            EventControlKind::ReadOnly);
     addList(std::string(kDepositTo),
             std::make_unique<AccountPickList>(scenario, false, e.accountId));
     addList(std::string(kPaymentsFrom),

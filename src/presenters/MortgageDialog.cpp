@@ -25,7 +25,7 @@ std::string paymentText(float payment) {
 } // namespace
 
 MortgageDialog::MortgageDialog(Scenario& scenario, int slot,
-                               const std::optional<MortgageHandOver>& handOver)
+                               const std::optional<MortgageEventHandOver>& handOver)
     : EventSlotDialog(scenario, slot) {
     if (isNewEvent())
         clearEvent(event());
@@ -59,7 +59,7 @@ MortgageDialog::MortgageDialog(Scenario& scenario, int slot,
     addEdit(std::string(kExtraAmount), shownAmount(e.extraPrincipal));
     addEdit("Monthly Payment",
             handOver ? formatMoney(handOver->payment) : paymentText(e.monthlyPayment),
-            ControlKind::ReadOnly);
+            EventControlKind::ReadOnly);
     addList(std::string(kPaymentsFrom),
             std::make_unique<AccountPickList>(scenario, true, paymentAccountOf(e)));
     for (const char* button : {"OK", "Cancel", "Calculate", "Schedule", "Do Refinancing Analysis",

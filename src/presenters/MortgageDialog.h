@@ -6,7 +6,7 @@
 namespace azodiva {
 
 /// What the Mortgage Calculator hands to a new mortgage: its four field texts and its payment.
-struct MortgageHandOver {
+struct MortgageEventHandOver {
     std::string amount;
     std::string downPayment;
     std::string rate;
@@ -25,7 +25,7 @@ public:
 
     /// A new mortgage from the Mortgage Calculator shows the calculator's values.
     MortgageDialog(Scenario& scenario, int slot,
-                   const std::optional<MortgageHandOver>& handOver = std::nullopt);
+                   const std::optional<MortgageEventHandOver>& handOver = std::nullopt);
 
     std::string_view caption() const override { return "Mortgage"; }
     int helpContext() const override { return 259; }

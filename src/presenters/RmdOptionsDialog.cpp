@@ -57,8 +57,11 @@ OptionsOutcome RmdOptionsDialog::accept(Scenario& scenario, const RmdOptionsFiel
     OptionsOutcome outcome;
     scenario.accountTable.rmdWithdrawalMethod =
         static_cast<std::int16_t>(fields.method == 1 || fields.method == 2 ? fields.method : 3);
-    if ((outcome.refusal =
-             readNumberField(fields.penaltyRate, kPenaltyRate, scenario.extras.rmdPenaltyRate)))
+    // The record is packed: read into an aligned value, then store it.
+    float penaltyRate = scenario.extras.rmdPenaltyRate;
+    outcome.refusal = readNumberField(fields.penaltyRate, kPenaltyRate, penaltyRate);
+    scenario.extras.rmdPenaltyRate = penaltyRate;
+    if (outcome.refusal)
         return outcome;
     scenario.resultsStale = true;
     scenario.changed = true;

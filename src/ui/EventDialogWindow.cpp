@@ -58,20 +58,20 @@ void EventDialogWindow::build() {
     auto* checks = new QVBoxLayout;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (const DialogControl& control : m_presenter->controls()) {
+    for (const EventControl& control : m_presenter->controls()) {
         const QString text = labelText(control.label);
         QWidget* widget = nullptr;
         switch (control.kind) {
-        case ControlKind::Edit:
-        case ControlKind::ReadOnly: {
+        case EventControlKind::Edit:
+        case EventControlKind::ReadOnly: {
             auto* edit = new QLineEdit(this);
-            edit->setReadOnly(control.kind == ControlKind::ReadOnly);
+            edit->setReadOnly(control.kind == EventControlKind::ReadOnly);
             edit->setMinimumWidth(160);
             form->addRow(text, edit);
             widget = edit;
             break;
         }
-        case ControlKind::List: {
+        case EventControlKind::List: {
             auto* list = new QComboBox(this);
             for (const std::string& entry : m_presenter->list(control.label)->entries())
                 list->addItem(QString::fromStdString(entry));
@@ -80,7 +80,7 @@ void EventDialogWindow::build() {
             widget = list;
             break;
         }
-        case ControlKind::CheckBox: {
+        case EventControlKind::CheckBox: {
             auto* box = new QCheckBox(text, this);
             connect(box, &QCheckBox::clicked, this, [this, label = control.label](bool on) {
                 m_presenter->setChecked(label, on);
@@ -90,7 +90,7 @@ void EventDialogWindow::build() {
             widget = box;
             break;
         }
-        case ControlKind::Button: {
+        case EventControlKind::Button: {
             auto* button = new QPushButton(text, this);
             button->setAutoDefault(false);
             if (control.label == "OK")
@@ -116,35 +116,35 @@ void EventDialogWindow::build() {
 }
 
 void EventDialogWindow::storeWidgets() {
-    for (const DialogControl& control : m_presenter->controls()) {
+    for (const EventControl& control : m_presenter->controls()) {
         QWidget* widget = m_widgets[control.label];
-        if (control.kind == ControlKind::Edit && m_presenter->enabled(control.label))
+        if (control.kind == EventControlKind::Edit && m_presenter->enabled(control.label))
             m_presenter->setText(control.label,
                                  static_cast<QLineEdit*>(widget)->text().toStdString());
-        else if (control.kind == ControlKind::List)
+        else if (control.kind == EventControlKind::List)
             m_presenter->list(control.label)
                 ->choose(static_cast<QComboBox*>(widget)->currentIndex());
     }
 }
 
 void EventDialogWindow::showPresenter() {
-    for (const DialogControl& control : m_presenter->controls()) {
+    for (const EventControl& control : m_presenter->controls()) {
         QWidget* widget = m_widgets[control.label];
         bool on = m_presenter->enabled(control.label);
         switch (control.kind) {
-        case ControlKind::Edit:
-        case ControlKind::ReadOnly:
+        case EventControlKind::Edit:
+        case EventControlKind::ReadOnly:
             static_cast<QLineEdit*>(widget)->setText(
                 QString::fromStdString(m_presenter->text(control.label)));
             break;
-        case ControlKind::List:
+        case EventControlKind::List:
             static_cast<QComboBox*>(widget)->setCurrentIndex(
                 m_presenter->list(control.label)->selected());
             break;
-        case ControlKind::CheckBox:
+        case EventControlKind::CheckBox:
             static_cast<QCheckBox*>(widget)->setChecked(m_presenter->checked(control.label));
             break;
-        case ControlKind::Button:
+        case EventControlKind::Button:
             if (const auto tool = kToolButtons.find(control.label); tool != kToolButtons.end())
                 on = on && toolAvailable(tool->second);
             break;

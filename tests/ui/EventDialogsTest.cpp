@@ -422,7 +422,8 @@ TEST(EventDialogs, CalculateShowsThePaymentWithoutAddingTheEvent) {
 
 TEST(EventDialogs, MortgageFromTheCalculatorShowsItsValuesOnce) {
     auto plan = makePlan();
-    MortgageDialog dialog(*plan, 0, MortgageHandOver{"250000", "50000", "7.5", "15", "1854.02"});
+    MortgageDialog dialog(*plan, 0,
+                          MortgageEventHandOver{"250000", "50000", "7.5", "15", "1854.02"});
     EXPECT_EQ(dialog.text("Amount "), "250000");
     EXPECT_EQ(dialog.text("Rate"), "7.5");
     EXPECT_EQ(dialog.text("No of Years"), "15");
