@@ -35,7 +35,8 @@ bool containsIgnoringCase(std::string_view line, std::string_view text) {
         return std::tolower(static_cast<unsigned char>(a)) ==
                std::tolower(static_cast<unsigned char>(b));
     };
-    return !std::ranges::search(line, text, sameLetter).empty();
+    return std::search(line.begin(), line.end(), text.begin(), text.end(), sameLetter) !=
+           line.end();
 }
 
 bool isDigit(char c) {
