@@ -3,8 +3,11 @@
 #include "cli/OpenScenario.h"
 #include "cli/ProcessLauncher.h"
 #include "cli/StreamPrompter.h"
+#include "engine/Rmd.h"
 #include "model/FileIo.h"
 #include "model/ScenarioFile.h"
+#include "platform/Clock.h"
+#include "presenters/ScenarioEditing.h"
 #include "presenters/dialogs/DialogRegistry.h"
 
 #include <CLI/CLI.hpp>
@@ -31,11 +34,14 @@ struct DialogOptions {
     std::vector<std::pair<bool, std::string>> steps;
 };
 
-/// One dialog driven by the steps of the command line.
+/// The dialogs driven by the steps of the command line: the one opened first, then each that a
+/// press opens in its place.
 class DialogSession {
 public:
-    DialogSession(DialogPresenter& dialog, CommandContext& context)
-        : m_dialog(dialog), m_context(context), m_prompter(context.err) {}
+    DialogSession(std::unique_ptr<DialogPresenter> dialog, DialogEnvironment& environment,
+                  CommandContext& context)
+        : m_dialog(std::move(dialog)), m_environment(environment), m_context(context),
+          m_prompter(context.err) {}
 
     /// Applies the steps in order; gives whether the last one was an accepted Accept button.
     bool run(const std::vector<std::pair<bool, std::string>>& steps) {
@@ -58,26 +64,50 @@ private:
             return false;
         }
         const DialogForm::SetResult result =
-            m_dialog.set(std::string_view(step).substr(0, equals), step.substr(equals + 1));
+            m_dialog->set(std::string_view(step).substr(0, equals), step.substr(equals + 1));
         if (!result.problem.empty()) {
             usage(result.problem);
             return false;
         }
-        return show(m_dialog.leave(result.id));
+        return show(m_dialog->leave(result.id));
     }
 
     bool press(const std::string& label) {
-        const DialogButton* button = m_dialog.findButton(label);
+        const DialogButton* button = m_dialog->findButton(label);
         if (!button || !button->enabled) {
             usage(button ? "\"" + label + "\" cannot be pressed in this dialog"
                          : "the dialog has no button \"" + label + "\"");
             return false;
         }
-        const DialogOutcome outcome = m_dialog.press(*button);
+        const ButtonRole role = button->role;
+        const DialogOutcome outcome = m_dialog->press(*button);
         if (!show(outcome))
             return false;
         m_closed = outcome.closes;
-        m_accepted = outcome.closes && button->role == ButtonRole::Accept;
+        m_accepted = outcome.closes && role == ButtonRole::Accept;
+        if (!outcome.opens.empty())
+            return open(outcome.opens, outcome.opensOn);
+        return true;
+    }
+
+    /// The dialog a press opens takes the following steps; one the command line cannot show
+    /// ends them, and nothing is saved.
+    bool open(const std::string& caption, const DialogTarget& target) {
+        CreatedDialog next = plannerDialogs().create(caption, m_environment, target);
+        if (next.refusal) {
+            showFieldError(m_prompter, *next.refusal);
+            m_context.status = 1;
+            return false;
+        }
+        if (!next.presenter) {
+            m_context.err << "\"" << caption << "\" cannot be opened here\n";
+            m_closed = true;
+            m_accepted = false;
+            return true;
+        }
+        m_dialog = std::move(next.presenter);
+        m_closed = false;
+        m_accepted = false;
         return true;
     }
 
@@ -99,18 +129,20 @@ private:
         m_context.status = 2;
     }
 
-    DialogPresenter& m_dialog;
+    std::unique_ptr<DialogPresenter> m_dialog;
+    DialogEnvironment& m_environment;
     CommandContext& m_context;
     StreamPrompter m_prompter;
     bool m_closed = false;
     bool m_accepted = false;
 };
 
-DialogTarget targetOf(const DialogOptions& o) {
+DialogTarget targetOf(const DialogOptions& o, Scenario& scenario) {
     DialogTarget target;
-    // The command line counts from 1, as the folders and menus show them.
+    // The command line counts from 1, as the folders and menus show them; an event is counted
+    // in the Scenario folder's order.
     if (o.event)
-        target.event = *o.event - 1;
+        target.event = slotOfPlace(scenario, *o.event);
     target.account = o.account;
     if (o.budget)
         target.budget = *o.budget - 1;
@@ -130,8 +162,16 @@ void runDialog(const DialogOptions& o, CommandContext& context) {
     ProcessLauncher launcher;
     CalculatorMemory calculators;
     calculators.tradeOff = TradeOffAnalysis(loadTradeOffInputs(workDir));
-    DialogEnvironment environment{*document, workDir, launcher, calculators};
-    const CreatedDialog created = plannerDialogs().create(o.title, environment, targetOf(o));
+    SystemClock clock;
+    LiveSettings live = settingsFrom(document->scenario.preferences);
+    DialogEnvironment environment{*document, workDir, launcher, calculators, clock, live};
+    CreatedDialog created =
+        plannerDialogs().create(o.title, environment, targetOf(o, document->scenario));
+    if (created.refusal) {
+        showFieldError(prompter, *created.refusal);
+        context.status = 1;
+        return;
+    }
     if (!created.presenter) {
         context.err << created.problem << "; the dialogs are:\n";
         for (const std::string& caption : plannerDialogs().captions())
@@ -139,9 +179,12 @@ void runDialog(const DialogOptions& o, CommandContext& context) {
         context.status = 2;
         return;
     }
-    DialogSession session(*created.presenter, context);
+    DialogSession session(std::move(created.presenter), environment, context);
     if (!session.run(o.steps) || o.dryRun)
         return;
+    // The window shows the plan's folders again after an edit, which puts the option events
+    // (asset allocation, RMD tables) in step with the options.
+    rebuildOptionEvents(document->scenario);
     if (!replaceFile(o.plan, scenarioFileBytes(document->scenario))) {
         prompter.error("Cannot open file!", "FILE ERROR");
         context.status = 1;

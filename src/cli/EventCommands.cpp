@@ -1,7 +1,6 @@
 #include "cli/CommandList.h"
 #include "cli/OpenScenario.h"
 #include "cli/StreamPrompter.h"
-#include "engine/DescriptionList.h"
 #include "engine/EventDescriptions.h"
 #include "presenters/ScenarioEditing.h"
 
@@ -34,16 +33,6 @@ int listEvents(const std::string& path, CommandContext& context) {
     StreamDescriptionSink sink(context.out);
     describeEvents(document->scenario, sink);
     return 0;
-}
-
-/// The slot of the event at place `place` (1 = first) of the Scenario folder, or -1.
-int slotOfPlace(Scenario& scenario, int place) {
-    DescriptionList rows;
-    describeEvents(scenario, rows);
-    const std::vector<int> slots = eventsInFolderOrder(scenario);
-    if (place < 1 || place > static_cast<int>(slots.size()))
-        return -1;
-    return slots[static_cast<std::size_t>(place - 1)];
 }
 
 /// `event copy` and `event delete`: the Scenario folder's Copy (without its dialog) and Delete on

@@ -1,5 +1,7 @@
 #include "presenters/ScenarioEditing.h"
 
+#include "engine/DescriptionList.h"
+#include "engine/EventDescriptions.h"
 #include "presenters/CommandId.h"
 
 #include <algorithm>
@@ -39,6 +41,15 @@ std::vector<int> eventsInFolderOrder(const Scenario& scenario) {
         return scenario.events[a].listLine < scenario.events[b].listLine;
     });
     return slots;
+}
+
+int slotOfPlace(Scenario& scenario, int place) {
+    DescriptionList rows;
+    describeEvents(scenario, rows);
+    const std::vector<int> slots = eventsInFolderOrder(scenario);
+    if (place < 1 || place > static_cast<int>(slots.size()))
+        return -1;
+    return slots[static_cast<std::size_t>(place - 1)];
 }
 
 int editCommandOf(const Event& event) {

@@ -20,6 +20,10 @@ int eventOfRow(const Scenario& scenario, int row);
 /// The slots of the listed events in the folder's order.
 std::vector<int> eventsInFolderOrder(const Scenario& scenario);
 
+/// The slot of the event at place `place` (1 = first) of the Scenario folder, the events
+/// described afresh; -1 when there is none.
+int slotOfPlace(Scenario& scenario, int place);
+
 /// The command that edits an event of this kind (a budget summary: the budget's command).
 int editCommandOf(const Event& event);
 

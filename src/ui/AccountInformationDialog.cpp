@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,28 +11,15 @@
 
 namespace azodiva {
 
-namespace {
-
-constexpr int kHelpContext = 518;
-
-/// Gives a control its label as the name screen readers announce.
-template <typename Widget> Widget* named(Widget* widget, const QString& label) {
-    widget->setAccessibleName(QString(label).remove('&'));
-    return widget;
-}
-
-} // namespace
-
 AccountInformationDialog::AccountInformationDialog(AccountInformation presenter, Prompter& prompter,
                                                    QWidget* parent)
-    : QDialog(parent), m_presenter(std::move(presenter)), m_prompter(prompter),
-      m_type(named(new QComboBox(this), "Account Type")),
-      m_group(named(new QComboBox(this), "Group")),
-      m_penalty(named(new QCheckBox("Early withdrawals subject to penalty", this),
-                      "Early withdrawals subject to penalty")),
-      m_assetAllocation(named(new QCheckBox("Assign asset allocation withdrawal", this),
-                              "Assign asset allocation withdrawal")) {
-    setWindowTitle("Account Information");
+    : PlanDialog("Account Information", 518, parent), m_presenter(std::move(presenter)),
+      m_prompter(prompter), m_type(withLabel(new QComboBox(this), "Account Type")),
+      m_group(withLabel(new QComboBox(this), "Group")),
+      m_penalty(withLabel(new QCheckBox("Early withdrawals subject to penalty", this),
+                          "Early withdrawals subject to penalty")),
+      m_assetAllocation(withLabel(new QCheckBox("Assign asset allocation withdrawal", this),
+                                  "Assign asset allocation withdrawal")) {
     const AccountFields& opening = m_presenter.openingFields();
 
     auto* form = new QFormLayout;
@@ -48,7 +34,7 @@ AccountInformationDialog::AccountInformationDialog(AccountInformation presenter,
     form->addRow("Random Maximum Rate",
                  addField(AccountInformation::RandomMaxRate, opening.randomMaxRate));
     m_accessOrder =
-        named(new QLineEdit(QString::fromStdString(opening.accessOrder), this), "Access Order");
+        withLabel(new QLineEdit(QString::fromStdString(opening.accessOrder), this), "Access Order");
     m_accessOrder->setMaxLength(3);
     form->addRow("Access Order", m_accessOrder);
     field(AccountInformation::Name)->setMaxLength(29);
@@ -67,7 +53,7 @@ AccountInformationDialog::AccountInformationDialog(AccountInformation presenter,
     m_assetAllocation->setChecked(opening.assetAllocation);
     for (int table = 1; table <= 3; ++table) {
         const QString text = QString("Assign RMD Table %1").arg(table);
-        QCheckBox* box = named(new QCheckBox(text, this), text);
+        QCheckBox* box = withLabel(new QCheckBox(text, this), text);
         box->setChecked(opening.rmdTable == table);
         connect(box, &QCheckBox::toggled, this,
                 [this, table](bool checked) { chooseRmdTable(table, checked); });
@@ -91,13 +77,6 @@ AccountInformationDialog::AccountInformationDialog(AccountInformation presenter,
         updateEnabling();
     });
 
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &AccountInformationDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [this] { emit helpRequested(kHelpContext); });
-
     auto* side = new QVBoxLayout;
     side->addWidget(penalty);
     side->addWidget(options);
@@ -106,7 +85,7 @@ AccountInformationDialog::AccountInformationDialog(AccountInformation presenter,
     columns->addLayout(side, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addWidget(buttons);
+    layout->addWidget(buttonRow());
     updateEnabling();
 
     if (m_presenter.mode() == AccountDialogMode::Edit) {
@@ -128,7 +107,7 @@ QLineEdit* AccountInformationDialog::addField(AccountInformation::Control contro
         {AccountInformation::PenaltyRate, "Penalty Rate"},
     };
     auto* edit =
-        named(new QLineEdit(QString::fromStdString(text).trimmed(), this), kLabels.at(control));
+        withLabel(new QLineEdit(QString::fromStdString(text).trimmed(), this), kLabels.at(control));
     m_fields[control] = edit;
     return edit;
 }
@@ -189,12 +168,9 @@ void AccountInformationDialog::accept() {
         QDialog::accept();
         return;
     }
-    showFieldError(m_prompter, *error);
     m_assetAllocation->setChecked(fields.assetAllocation);
-    if (QLineEdit* refused = field(static_cast<AccountInformation::Control>(error->field))) {
-        refused->setFocus();
-        refused->selectAll();
-    }
+    QWidget* refused = field(static_cast<AccountInformation::Control>(error->field));
+    refuse(m_prompter, *error, refused ? refused : m_assetAllocation);
 }
 
 } // namespace azodiva

@@ -2,8 +2,8 @@
 
 #include "platform/Prompter.h"
 #include "presenters/AccountInformation.h"
+#include "ui/PlanDialog.h"
 
-#include <QDialog>
 #include <array>
 #include <map>
 
@@ -15,7 +15,7 @@ namespace azodiva {
 
 /// "Account Information": the window of the AccountInformation presenter. Type, group and the
 /// penalty box act at once; OK hands the fields over and shows the first refusal.
-class AccountInformationDialog : public QDialog {
+class AccountInformationDialog : public PlanDialog {
     Q_OBJECT
 public:
     AccountInformationDialog(AccountInformation presenter, Prompter& prompter, QWidget* parent);
@@ -28,9 +28,6 @@ public:
     QCheckBox* rmdBox(int table) const { return m_rmd[static_cast<std::size_t>(table - 1)]; }
 
     void accept() override;
-
-signals:
-    void helpRequested(int context);
 
 private:
     QLineEdit* addField(AccountInformation::Control control, const std::string& text);

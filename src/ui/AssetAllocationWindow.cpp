@@ -3,7 +3,6 @@
 #include "ui/OptionBoxes.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -12,44 +11,35 @@ namespace azodiva {
 
 namespace {
 
-constexpr int kHelpContext = 1571;
-
 QCheckBox* box(const QString& text, QWidget* parent) {
-    auto* check = new QCheckBox(text, parent);
-    check->setAccessibleName(text);
-    return check;
+    return withLabel(new QCheckBox(text, parent), text);
 }
 
 } // namespace
 
 AssetAllocationWindow::AssetAllocationWindow(AssetAllocationDialog presenter, Prompter& prompter,
                                              QWidget* parent)
-    : QDialog(parent), m_presenter(std::move(presenter)), m_prompter(prompter) {
-    setWindowTitle("Asset Allocation Withdrawal Options");
+    : PlanDialog("Asset Allocation Withdrawal Options", 1571, parent),
+      m_presenter(std::move(presenter)), m_prompter(prompter) {
     const AssetAllocationFields& opening = m_presenter.openingFields();
     QCheckBox* proportional = box("Proportional asset allocation withdrawal", this);
     QCheckBox* equal = box("Equal asset allocation withdrawal", this);
     m_method = new OptionBoxes({proportional, equal}, this);
     m_method->check(opening.method);
-    m_startAge = new QLineEdit(QString::fromStdString(opening.startAge).trimmed(), this);
-    m_startAge->setAccessibleName("Age to start withdrawals");
-    m_minimum = new QLineEdit(QString::fromStdString(opening.minimumWithdrawal).trimmed(), this);
-    m_minimum->setAccessibleName("Minimum withdrawal amount");
+    m_startAge = withLabel(new QLineEdit(QString::fromStdString(opening.startAge).trimmed(), this),
+                           "Age to start withdrawals");
+    m_minimum =
+        withLabel(new QLineEdit(QString::fromStdString(opening.minimumWithdrawal).trimmed(), this),
+                  "Minimum withdrawal amount");
 
     auto* form = new QFormLayout;
     form->addRow(proportional);
     form->addRow(equal);
     form->addRow("Age to start withdrawals", m_startAge);
     form->addRow("Minimum withdrawal amount", m_minimum);
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &AssetAllocationWindow::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [this] { emit helpRequested(kHelpContext); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    layout->addWidget(buttonRow());
 }
 
 void AssetAllocationWindow::accept() {
@@ -59,11 +49,8 @@ void AssetAllocationWindow::accept() {
         QDialog::accept();
         return;
     }
-    showFieldError(m_prompter, *error);
-    QLineEdit* refused =
-        error->field == AssetAllocationDialog::MinimumWithdrawal ? m_minimum : m_startAge;
-    refused->setFocus();
-    refused->selectAll();
+    refuse(m_prompter, *error,
+           error->field == AssetAllocationDialog::MinimumWithdrawal ? m_minimum : m_startAge);
 }
 
 } // namespace azodiva

@@ -2,8 +2,7 @@
 
 #include "platform/Prompter.h"
 #include "presenters/AssetAllocationDialog.h"
-
-#include <QDialog>
+#include "ui/PlanDialog.h"
 
 class QLineEdit;
 
@@ -12,7 +11,7 @@ namespace azodiva {
 class OptionBoxes;
 
 /// "Asset Allocation Withdrawal Options" over its presenter.
-class AssetAllocationWindow : public QDialog {
+class AssetAllocationWindow : public PlanDialog {
     Q_OBJECT
 public:
     AssetAllocationWindow(AssetAllocationDialog presenter, Prompter& prompter, QWidget* parent);
@@ -22,9 +21,6 @@ public:
     QLineEdit* minimumWithdrawal() const { return m_minimum; }
 
     void accept() override;
-
-signals:
-    void helpRequested(int context);
 
 private:
     AssetAllocationDialog m_presenter;

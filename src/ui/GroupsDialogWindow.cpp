@@ -1,6 +1,5 @@
 #include "ui/GroupsDialogWindow.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,15 +9,13 @@ namespace azodiva {
 
 namespace {
 
-constexpr int kHelpContext = 1541;
 const std::array<QString, 3> kColumns{"Group Name", "Random Minimum Rate (%)",
                                       "Random Maximum Rate (%)"};
 
 } // namespace
 
 GroupsDialogWindow::GroupsDialogWindow(Scenario& scenario, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_scenario(scenario), m_prompter(prompter) {
-    setWindowTitle("Groups");
+    : PlanDialog("Groups", 1541, parent), m_scenario(scenario), m_prompter(prompter) {
     auto* grid = new QGridLayout;
     for (int column = 0; column < 3; ++column)
         grid->addWidget(new QLabel(kColumns[static_cast<std::size_t>(column)], this), 0,
@@ -31,9 +28,11 @@ GroupsDialogWindow::GroupsDialogWindow(Scenario& scenario, Prompter& prompter, Q
         for (int column = 0; column < 3; ++column) {
             auto* edit = new QLineEdit(
                 QString::fromStdString(texts[static_cast<std::size_t>(column)]).trimmed(), this);
-            edit->setAccessibleName(QString("Group %1 %2")
-                                        .arg(row + 1)
-                                        .arg(kColumns[static_cast<std::size_t>(column)]));
+            // "Group Name 2": the column's label and the row's number.
+            withLabel(edit, QString("%1 %2")
+                                .arg(kColumns[static_cast<std::size_t>(column)])
+                                .remove(" (%)")
+                                .arg(row + 1));
             if (column == 0)
                 edit->setMaxLength(19);
             grid->addWidget(edit, row + 1, column + 1);
@@ -44,15 +43,9 @@ GroupsDialogWindow::GroupsDialogWindow(Scenario& scenario, Prompter& prompter, Q
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(3, 1);
 
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &GroupsDialogWindow::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [this] { emit helpRequested(kHelpContext); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(buttons);
+    layout->addWidget(buttonRow());
 }
 
 void GroupsDialogWindow::accept() {
@@ -66,10 +59,7 @@ void GroupsDialogWindow::accept() {
         QDialog::accept();
         return;
     }
-    showFieldError(m_prompter, *error);
-    QLineEdit* refused = m_fields[static_cast<std::size_t>(error->field)];
-    refused->setFocus();
-    refused->selectAll();
+    refuse(m_prompter, *error, m_fields[static_cast<std::size_t>(error->field)]);
 }
 
 } // namespace azodiva

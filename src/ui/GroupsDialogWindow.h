@@ -2,8 +2,8 @@
 
 #include "platform/Prompter.h"
 #include "presenters/GroupsDialog.h"
+#include "ui/PlanDialog.h"
 
-#include <QDialog>
 #include <array>
 
 class QLineEdit;
@@ -11,7 +11,7 @@ class QLineEdit;
 namespace azodiva {
 
 /// "Groups": ten rows of name, minimum and maximum rate over the GroupsDialog presenter.
-class GroupsDialogWindow : public QDialog {
+class GroupsDialogWindow : public PlanDialog {
     Q_OBJECT
 public:
     GroupsDialogWindow(Scenario& scenario, Prompter& prompter, QWidget* parent);
@@ -22,9 +22,6 @@ public:
     }
 
     void accept() override;
-
-signals:
-    void helpRequested(int context);
 
 private:
     Scenario& m_scenario;

@@ -1,7 +1,6 @@
 #include "ui/PreferencesWindow.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,11 +9,8 @@ namespace azodiva {
 
 namespace {
 
-constexpr int kHelpContext = 1572;
-
 QCheckBox* box(const QString& text, bool checked, QWidget* parent) {
-    auto* check = new QCheckBox(text, parent);
-    check->setAccessibleName(text);
+    auto* check = withLabel(new QCheckBox(text, parent), text);
     check->setChecked(checked);
     return check;
 }
@@ -51,16 +47,17 @@ std::optional<QFont> planFont(const LogFont& font) {
 }
 
 PreferencesWindow::PreferencesWindow(Scenario& scenario, LiveSettings& live, QWidget* parent)
-    : QDialog(parent), m_scenario(scenario), m_live(live), m_presenter(scenario, live),
-      m_chooseFont(desktopFontDialog) {
-    setWindowTitle("Preferences");
+    : PlanDialog("Preferences", 1572, parent), m_scenario(scenario), m_live(live),
+      m_presenter(scenario, live), m_chooseFont(desktopFontDialog) {
     const PreferencesFields& opening = m_presenter.openingFields();
     m_banding = box("Use color banding on accounts and schedules", opening.banding, this);
     m_hideInformation =
         box("Do not show Brightwater Software Folder", opening.hideInformationFolder, this);
     m_defaultFonts = box("Use default fonts", opening.useDefaultFonts, this);
-    m_folderFont = new QPushButton("Select Scenario/Results Folder Fonts", this);
-    m_valueFont = new QPushButton("Select Results Value Fonts", this);
+    m_folderFont = withLabel(new QPushButton("Select Scenario/Results Folder Fonts", this),
+                             "Select Scenario/Results Folder Fonts");
+    m_valueFont = withLabel(new QPushButton("Select Results Value Fonts", this),
+                            "Select Results Value Fonts");
     const auto enableFonts = [this](bool useDefaults) {
         const bool enabled = PreferencesDialog::fontButtonsEnabled(useDefaults);
         m_folderFont->setEnabled(enabled);
@@ -71,19 +68,13 @@ PreferencesWindow::PreferencesWindow(Scenario& scenario, LiveSettings& live, QWi
     connect(m_folderFont, &QPushButton::clicked, this, &PreferencesWindow::chooseFolderFont);
     connect(m_valueFont, &QPushButton::clicked, this, &PreferencesWindow::chooseValueFont);
 
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesWindow::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [this] { emit helpRequested(kHelpContext); });
     auto* layout = new QVBoxLayout(this);
     for (QWidget* widget :
          {static_cast<QWidget*>(m_banding), static_cast<QWidget*>(m_hideInformation),
           static_cast<QWidget*>(m_defaultFonts), static_cast<QWidget*>(m_folderFont),
           static_cast<QWidget*>(m_valueFont)})
         layout->addWidget(widget);
-    layout->addWidget(buttons);
+    layout->addWidget(buttonRow());
 }
 
 void PreferencesWindow::chooseFolderFont() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "presenters/PreferencesDialog.h"
+#include "ui/PlanDialog.h"
 
-#include <QDialog>
 #include <functional>
 #include <optional>
 
@@ -14,7 +14,7 @@ namespace azodiva {
 
 /// "Preferences" over its presenter. The fonts are chosen with the desktop's font dialog; tests
 /// replace it through `setFontChooser`.
-class PreferencesWindow : public QDialog {
+class PreferencesWindow : public PlanDialog {
     Q_OBJECT
 public:
     /// Asks for a font starting from `current` within `sizes`; nothing when cancelled.
@@ -33,7 +33,6 @@ public:
     void accept() override;
 
 signals:
-    void helpRequested(int context);
     /// A font was chosen: the folders that show it are to be built again.
     void fontsChanged();
 

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,12 +15,8 @@ namespace azodiva {
 
 namespace {
 
-constexpr int kHelpContext = 1572;
-
 QLineEdit* namedEdit(const std::string& text, const QString& label, QWidget* parent) {
-    auto* edit = new QLineEdit(QString::fromStdString(text).trimmed(), parent);
-    edit->setAccessibleName(label);
-    return edit;
+    return withLabel(new QLineEdit(QString::fromStdString(text).trimmed(), parent), label);
 }
 
 void showAll(Prompter& prompter, const std::vector<FieldError>& notices) {
@@ -33,16 +28,14 @@ void showAll(Prompter& prompter, const std::vector<FieldError>& notices) {
 
 RmdOptionsWindow::RmdOptionsWindow(Scenario& scenario, LifeExpectancyDialog& tables,
                                    Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_scenario(scenario), m_tables(tables), m_prompter(prompter),
-      m_accounts(accountChoices(scenario)) {
-    setWindowTitle("Required Minimum Distribution Options");
+    : PlanDialog("Required Minimum Distribution Options", 1572, parent), m_scenario(scenario),
+      m_tables(tables), m_prompter(prompter), m_accounts(accountChoices(scenario)) {
     const RmdOptionsFields opening = RmdOptionsDialog::openingFields(scenario);
     std::vector<QCheckBox*> boxes;
     auto* form = new QFormLayout;
     for (const char* text : {"Proportional asset allocation withdrawal",
                              "Equal asset allocation withdrawal", "Account order withdrawal"}) {
-        auto* box = new QCheckBox(text, this);
-        box->setAccessibleName(text);
+        auto* box = withLabel(new QCheckBox(text, this), text);
         boxes.push_back(box);
         form->addRow(box);
     }
@@ -50,8 +43,7 @@ RmdOptionsWindow::RmdOptionsWindow(Scenario& scenario, LifeExpectancyDialog& tab
     m_method->check(opening.method);
     m_penaltyRate = namedEdit(opening.penaltyRate, "Penalty rate", this);
     form->addRow("Penalty rate (%)", m_penaltyRate);
-    m_transfer = new QComboBox(this);
-    m_transfer->setAccessibleName("Transfer funds to this account:");
+    m_transfer = withLabel(new QComboBox(this), "Transfer funds to this account:");
     for (const AccountChoice& account : m_accounts) {
         m_transfer->addItem(QString::fromStdString(account.name));
         if (account.accountId == opening.transferAccountId)
@@ -68,17 +60,15 @@ RmdOptionsWindow::RmdOptionsWindow(Scenario& scenario, LifeExpectancyDialog& tab
     for (int table = 1; table <= kRmdTables; ++table) {
         auto* button = new QPushButton(QString(tableTexts[table - 1]).trimmed(), this);
         button->setObjectName(button->text());
+        withLabel(button, button->text());
         connect(button, &QPushButton::clicked, this, [this, table] { openTable(table); });
         tableButtons->addWidget(button);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &RmdOptionsWindow::accept);
-    connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [this] { emit helpRequested(kHelpContext); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(tableButtons);
-    layout->addWidget(buttons);
+    // The options have no Cancel.
+    layout->addWidget(buttonRow(QDialogButtonBox::Ok | QDialogButtonBox::Help));
 }
 
 void RmdOptionsWindow::openTable(int table) {
@@ -93,9 +83,7 @@ void RmdOptionsWindow::accept() {
     const OptionsOutcome outcome = RmdOptionsDialog::accept(
         m_scenario, {m_method->checked(), m_penaltyRate->text().toStdString(), accountId});
     if (!outcome.accepted()) {
-        showFieldError(m_prompter, *outcome.refusal);
-        m_penaltyRate->setFocus();
-        m_penaltyRate->selectAll();
+        refuse(m_prompter, *outcome.refusal, m_penaltyRate);
         return;
     }
     showAll(m_prompter, outcome.notices);
@@ -104,9 +92,8 @@ void RmdOptionsWindow::accept() {
 
 LifeExpectancyWindow::LifeExpectancyWindow(Scenario& scenario, LifeExpectancyDialog& tables,
                                            int table, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_scenario(scenario), m_tables(tables), m_table(table),
-      m_prompter(prompter) {
-    setWindowTitle("Life Expectancy Values From IRS Tables");
+    : PlanDialog("Life Expectancy Values From IRS Tables", 0, parent), m_scenario(scenario),
+      m_tables(tables), m_table(table), m_prompter(prompter) {
     const LifeExpectancyFields opening = LifeExpectancyDialog::openingFields(scenario, table);
     m_description = namedEdit(opening.description, "Description", this);
     m_description->setMaxLength(29);
@@ -128,13 +115,10 @@ LifeExpectancyWindow::LifeExpectancyWindow(Scenario& scenario, LifeExpectancyDia
         grid->addWidget(new QLabel(age, this), row % kRowsPerColumn, column);
         grid->addWidget(edit, row % kRowsPerColumn, column + 1);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &LifeExpectancyWindow::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(grid);
-    layout->addWidget(buttons);
+    layout->addWidget(buttonRow(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
 }
 
 void LifeExpectancyWindow::accept() {
@@ -145,8 +129,7 @@ void LifeExpectancyWindow::accept() {
         fields.values[static_cast<std::size_t>(row)] = value(row)->text().toStdString();
     const OptionsOutcome outcome = m_tables.accept(m_scenario, m_table, fields);
     if (!outcome.accepted()) {
-        showFieldError(m_prompter, *outcome.refusal);
-        m_startAge->setFocus();
+        refuse(m_prompter, *outcome.refusal, m_startAge);
         return;
     }
     showAll(m_prompter, outcome.notices);

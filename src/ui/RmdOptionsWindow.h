@@ -2,8 +2,7 @@
 
 #include "platform/Prompter.h"
 #include "presenters/RmdOptionsDialog.h"
-
-#include <QDialog>
+#include "ui/PlanDialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,7 +13,7 @@ class OptionBoxes;
 
 /// "Required Minimum Distribution Options" over its presenter; its table buttons open
 /// "Life Expectancy Values From IRS Tables" on top of it.
-class RmdOptionsWindow : public QDialog {
+class RmdOptionsWindow : public PlanDialog {
     Q_OBJECT
 public:
     RmdOptionsWindow(Scenario& scenario, LifeExpectancyDialog& tables, Prompter& prompter,
@@ -25,9 +24,6 @@ public:
     QComboBox* transferAccount() const { return m_transfer; }
 
     void accept() override;
-
-signals:
-    void helpRequested(int context);
 
 private:
     void openTable(int table);
@@ -42,7 +38,7 @@ private:
 };
 
 /// "Life Expectancy Values From IRS Tables" for one table.
-class LifeExpectancyWindow : public QDialog {
+class LifeExpectancyWindow : public PlanDialog {
     Q_OBJECT
 public:
     LifeExpectancyWindow(Scenario& scenario, LifeExpectancyDialog& tables, int table,

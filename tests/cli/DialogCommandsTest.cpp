@@ -1,11 +1,13 @@
 #include "CommandRun.h"
 #include "model/ScenarioFile.h"
+#include "presenters/ScenarioEditing.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace azodiva {
@@ -28,14 +30,18 @@ protected:
 
     std::string planBytes() const { return m_dir.read("plan.ret"); }
 
-    /// The place (1 = first) of the plan's first event of `type`.
-    int placeOf(EventType type) const {
+    /// The place in the Scenario folder (1 = first) and the slot of the plan's first listed
+    /// event of `type`; place 0 when there is none.
+    std::pair<int, int> placeOf(EventType type) const {
         auto scenario = std::make_unique<Scenario>();
         decodeScenario(m_original, *scenario);
-        for (int i = 0; i < scenario->eventsInUse; ++i)
-            if (scenario->events[i].type == type)
-                return i + 1;
-        return 0;
+        for (int place = 1;; ++place) {
+            const int slot = slotOfPlace(*scenario, place);
+            if (slot < 0)
+                return {0, -1};
+            if (scenario->events[slot].type == type)
+                return {place, slot};
+        }
     }
 
     test::TempDir m_dir;
@@ -163,7 +169,8 @@ TEST_F(DialogCommand, StepsApplyInTheirOrder) {
 }
 
 TEST_F(DialogCommand, AnAcceptedOkSavesTheChangedPlanAndARefusalLeavesItAlone) {
-    const int mortgage = placeOf(EventType::Mortgage);
+    const std::pair<int, int> found = placeOf(EventType::Mortgage);
+    const int mortgage = found.first;
     ASSERT_GT(mortgage, 0);
     const std::vector<std::string> refinance{
         "Reridazav Analysis", "--event", std::to_string(mortgage), "--set",
@@ -197,8 +204,15 @@ TEST_F(DialogCommand, AnAcceptedOkSavesTheChangedPlanAndARefusalLeavesItAlone) {
     auto before = std::make_unique<Scenario>();
     decodeScenario(m_original, *before);
     ASSERT_EQ(scenario->eventsInUse, before->eventsInUse + 1);
-    EXPECT_EQ(scenario->events[scenario->eventsInUse - 1].startAge, 60.0f);
-    EXPECT_EQ(scenario->events[mortgage - 1].sellAge, 60.0f);
+    // The new mortgage follows the plan's events; the RMD events stay last, as the window keeps
+    // them.
+    int newest = -1;
+    for (int i = 0; i < scenario->eventsInUse; ++i)
+        if (scenario->events[i].type == EventType::Mortgage)
+            newest = i;
+    ASSERT_GT(newest, found.second);
+    EXPECT_EQ(scenario->events[newest].startAge, 60.0f);
+    EXPECT_EQ(scenario->events[found.second].sellAge, 60.0f);
 }
 
 TEST_F(DialogCommand, UsageErrorsExitWithTwo) {

@@ -12,12 +12,18 @@
 #include "ui/PreferencesWindow.h"
 #include "ui/RmdOptionsWindow.h"
 #include "ui/ScenarioFolder.h"
+#include "ui/platform/QtPrompter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QTreeView>
 
 namespace azodiva {
@@ -288,7 +294,40 @@ TEST_F(AccountDialogsTest, RefusedFieldKeepsTheDialogOpen) {
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages()[0].caption, "ACCOUNT NAME ERROR");
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), dialog->field(AccountInformation::Name));
+
+    // A second request leaves the one dialog open.
+    window->dispatchCommand(CmdAddAccount);
+    settle();
+    EXPECT_EQ(window->findChildren<AccountInformationDialog*>().size(), 1u);
+
+    QSignalSpy help(dialog, &PlanDialog::helpRequested);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
+    ASSERT_EQ(help.size(), 1);
+    EXPECT_EQ(help.at(0).at(0).toInt(), 518);
+
+    // Every control announces its label.
+    for (QWidget* control : dialog->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
+            qobject_cast<QComboBox*>(control))
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
     dialog->reject();
+}
+
+TEST(QtPrompterOwner, AMessageBelongsToTheDialogOnShow) {
+    QDialog dialog;
+    dialog.open();
+    QtPrompter prompter;
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&owner] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+                owner = box->parentWidget();
+                box->accept();
+            }
+    });
+    showFieldError(prompter, {"The rate must be between -200.00% and 200.00%.", "Rate Error"});
+    EXPECT_EQ(owner, &dialog);
 }
 
 } // namespace

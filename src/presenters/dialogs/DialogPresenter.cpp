@@ -33,15 +33,24 @@ DialogOutcome DialogPresenter::leave(int /*id*/) {
 }
 
 DialogOutcome DialogPresenter::press(const DialogButton& button) {
-    if (button.role == ButtonRole::Reject) {
-        DialogOutcome closed;
-        closed.closes = true;
-        return closed;
-    }
+    if (button.role == ButtonRole::Reject)
+        return rejected();
     DialogOutcome outcome = pressed(button);
     if (button.role == ButtonRole::Accept && !outcome.refused)
         outcome.closes = true;
     return outcome;
+}
+
+DialogOutcome DialogPresenter::rejected() {
+    DialogOutcome closed;
+    closed.closes = true;
+    return closed;
+}
+
+void DialogPresenter::setButtonEnabled(int id, bool enabled) {
+    for (DialogButton& button : m_buttons)
+        if (button.id == id)
+            button.enabled = enabled;
 }
 
 void DialogPresenter::addButton(int id, std::string label, ButtonRole role, bool enabled) {

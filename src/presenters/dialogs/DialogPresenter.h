@@ -21,6 +21,16 @@ struct DialogButton {
     bool enabled = true;
 };
 
+/// Which record a dialog opens on, when it opens on one: an event by its slot in the Scenario,
+/// an account by its name, a budget 0..4, a life-expectancy table 0..2. Nothing chosen opens
+/// the dialog as its command does.
+struct DialogTarget {
+    std::optional<int> event;
+    std::optional<std::string> account;
+    std::optional<int> budget;
+    std::optional<int> table;
+};
+
 /// What a press (or leaving a field) gave: the output fields it changed, as the dialog shows
 /// them, the messages it showed, in order (each naming the control that gets the focus back),
 /// whether it was refused, and whether the dialog closes.
@@ -29,8 +39,9 @@ struct DialogOutcome {
     std::vector<FieldError> messages;
     bool refused = false;
     bool closes = false;
-    /// The caption of a dialog to open next (the window opens it; the command line cannot).
+    /// The caption of a dialog to open next, and the record it opens on.
     std::string opens;
+    DialogTarget opensOn{};
     /// A table the press shows in a window of its own: tab-separated rows, titles first.
     std::vector<std::string> table;
 
@@ -60,14 +71,18 @@ public:
     DialogForm::SetResult set(std::string_view label, std::string_view value);
     /// The focus leaves control `id` after its value changed: what the dialog does then.
     virtual DialogOutcome leave(int id);
-    /// Presses a button: Reject closes without further ado, the others do the dialog's work.
+    /// Presses a button: Reject ends the dialog as `rejected` says, the others do the dialog's
+    /// work.
     DialogOutcome press(const DialogButton& button);
 
 protected:
     DialogForm& editForm() { return m_form; }
     void addButton(int id, std::string label, ButtonRole role, bool enabled = true);
+    void setButtonEnabled(int id, bool enabled);
     /// The work of an Accept or Action button. An accepted Accept press closes the dialog.
     virtual DialogOutcome pressed(const DialogButton& button) = 0;
+    /// The Reject button: closes keeping nothing, unless the dialog has to undo or refuse.
+    virtual DialogOutcome rejected();
     /// Writes the result's outputs into the form and gives the outcome.
     DialogOutcome show(const CalculatorResult& result);
 

@@ -1,6 +1,8 @@
 #include "presenters/dialogs/DialogRegistry.h"
 
 #include "presenters/dialogs/CalculatorDialogs.h"
+#include "presenters/dialogs/EventDialogPresenter.h"
+#include "presenters/dialogs/OptionDialogPresenters.h"
 
 #include <utility>
 
@@ -26,7 +28,12 @@ std::vector<std::string> DialogRegistry::captions() const {
 }
 
 CreatedDialog refuseTarget(std::string problem) {
-    return {nullptr, std::move(problem)};
+    return {nullptr, std::move(problem), std::nullopt};
+}
+
+CreatedDialog refuseDialog(FieldError refusal) {
+    std::string problem = refusal.text;
+    return {nullptr, std::move(problem), std::move(refusal)};
 }
 
 const DialogRegistry& plannerDialogs() {
@@ -34,6 +41,8 @@ const DialogRegistry& plannerDialogs() {
         DialogRegistry dialogs;
         // Each family of dialogs registers its own.
         registerCalculatorDialogs(dialogs);
+        registerEventDialogs(dialogs);
+        registerOptionDialogs(dialogs);
         return dialogs;
     }();
     return registry;

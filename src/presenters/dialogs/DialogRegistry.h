@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/LiveSettings.h"
 #include "model/ScenarioDocument.h"
 #include "model/WorkingDirectory.h"
+#include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "presenters/dialogs/CalculatorMemory.h"
 #include "presenters/dialogs/DialogPresenter.h"
@@ -22,22 +24,16 @@ struct DialogEnvironment {
     const WorkingDirectory& workDir;
     Launcher& launcher;
     CalculatorMemory& calculators;
+    const Clock& clock;
+    LiveSettings& live;
 };
 
-/// Which record a dialog opens on, when it opens on one: an event by its index in the Scenario,
-/// an account by its name, a budget 0..4, a life-expectancy table 0..2. Nothing chosen opens
-/// the dialog as its command does.
-struct DialogTarget {
-    std::optional<int> event;
-    std::optional<std::string> account;
-    std::optional<int> budget;
-    std::optional<int> table;
-};
-
-/// A created presenter, or why none could be created for that target.
+/// A created presenter, or why none could be created for that target: a wrong target
+/// (`problem`) or the plan's own refusal, the message its command shows (`refusal`).
 struct CreatedDialog {
     std::unique_ptr<DialogPresenter> presenter;
     std::string problem;
+    std::optional<FieldError> refusal{};
 };
 
 using DialogFactory =
@@ -63,5 +59,7 @@ const DialogRegistry& plannerDialogs();
 
 /// A factory's refusal of its target.
 CreatedDialog refuseTarget(std::string problem);
+/// The plan refuses the dialog with the message its command shows ("Add" of a 51st account).
+CreatedDialog refuseDialog(FieldError refusal);
 
 } // namespace azodiva

@@ -1,5 +1,6 @@
 #include "ui/platform/QtPrompter.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace azodiva {
@@ -35,8 +36,11 @@ QMessageBox::StandardButtons buttonsOf(MessageButtons buttons) {
 } // namespace
 
 Answer QtPrompter::ask(const Message& message) {
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = m_owner;
     QMessageBox box(iconOf(message.icon), QString::fromStdString(message.caption),
-                    QString::fromStdString(message.text), buttonsOf(message.buttons), m_owner);
+                    QString::fromStdString(message.text), buttonsOf(message.buttons), owner);
     box.setWindowModality(Qt::ApplicationModal);
     switch (box.exec()) {
     case QMessageBox::Yes:
