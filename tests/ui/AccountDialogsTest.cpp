@@ -307,10 +307,12 @@ TEST_F(AccountDialogsTest, RefusedFieldKeepsTheDialogOpen) {
     EXPECT_EQ(help.at(0).at(0).toInt(), 518);
 
     // Every control announces its label.
-    for (QWidget* control : dialog->findChildren<QWidget*>())
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
-            qobject_cast<QComboBox*>(control))
+            qobject_cast<QComboBox*>(control)) {
             EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+        }
+    }
     dialog->reject();
 }
 
