@@ -11,7 +11,7 @@ cmake --build build/fuzz -j "$(nproc)"
 
 # Seeds: the smallest valid files of each kind (all-zero blocks are valid), and a settings text.
 seeds=build/fuzz/seeds
-mkdir -p "$seeds"/{scenario,accounts,settings,run,tradeinf,pages}
+mkdir -p "$seeds"/{scenario,accounts,settings,run,tradeinf,pages,import,budget}
 head -c 4204 /dev/zero >"$seeds/scenario/starting"
 head -c 14450 /dev/zero >"$seeds/scenario/full"
 cp "$seeds"/scenario/* "$seeds/run/"
@@ -23,6 +23,11 @@ printf '/plans/a.ret\n  9.00  10.00 -10.00 0 0 10 -10 0 1\n/p/b.ret\n\n' >"$seed
 printf 'Rent\n1000.00\n5.00\nBuy\n2000.00\n3.00\nWait\n0.00\n4.00\n12\n' >"$seeds/tradeinf/text"
 printf ' 45.0\tSalary\t2\t     50000.00\n 46.0\tTaxes\t6\t      1200.00\nDooone\n' \
     >"$seeds/pages/lines"
+printf '\xef\xbb\xbfAccount,Balance\r\nChecking,"1,200.00"\r\n"Smith, John",(350.25)\r\nTotal,9\r\n' \
+    >"$seeds/import/csv"
+printf 'Savings\tBank\t1,234.56\nIRA\t"(20.00)"\nNet Worth\t1\n' >"$seeds/import/tab"
+printf '2\nHousehold                     \n 60\n 85\nRent\t100.0\t1\t0\t2.5\nCar\t9\t0\t1\t0\nDooone' \
+    >"$seeds/budget/two"
 
 for target in build/fuzz/fuzz/fuzz_*; do
     name=${target##*/fuzz_}

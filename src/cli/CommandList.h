@@ -15,11 +15,13 @@ void addMonteCarloCommands(CLI::App& app, CommandContext& context); // montecarl
 void addDialogCommands(CLI::App& app, CommandContext& context);     // dialog
 void addPrintCommands(CLI::App& app, CommandContext& context);      // print
 void addAccountCommands(CLI::App& app, CommandContext& context);    // account delete
+void addImportCommands(CLI::App& app, CommandContext& context);     // import new, import update
 
 inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addScenarioCommands(app, context);
     addEventCommands(app, context);
     addAccountCommands(app, context);
+    addImportCommands(app, context);
     addRunCommands(app, context);
     addCalcCommands(app, context);
     addReportCommands(app, context);

@@ -50,13 +50,20 @@ bool deleteAccount(Scenario& scenario, int position, Prompter& prompter) {
                          "Cannot delete this account!");
         return false;
     }
+    removeAccountRecord(scenario, position);
+    return true;
+}
+
+void removeAccountRecord(Scenario& scenario, int position) {
+    const int count = scenario.accountCount();
+    if (position < 0 || position >= count)
+        return;
     AccountTable& table = scenario.accountTable;
     clearSlotData(scenario.extras, table.accounts[position].slot);
     std::rotate(table.accounts + position, table.accounts + position + 1, table.accounts + count);
     table.accountCount = static_cast<std::int16_t>(count - 1);
     scenario.resultsStale = true;
     scenario.changed = true;
-    return true;
 }
 
 } // namespace azodiva

@@ -22,4 +22,8 @@ std::vector<std::string> eventsRequiringAccount(const Scenario& scenario, int po
 /// refused or when `position` names no account.
 bool deleteAccount(Scenario& scenario, int position, Prompter& prompter);
 
+/// Removes the account at `position` without asking, as deleteAccount does once nothing
+/// refuses it: its per-slot data cleared, its record kept behind the accounts in use.
+void removeAccountRecord(Scenario& scenario, int position);
+
 } // namespace azodiva

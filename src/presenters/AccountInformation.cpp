@@ -74,9 +74,9 @@ std::optional<AccountInformation> AccountInformation::open(Scenario& scenario,
 
 AccountInformation::AccountInformation(Scenario& scenario, AccountDialogMode mode, int position)
     : m_scenario(scenario), m_mode(mode), m_position(position), m_groups(definedGroups(scenario)) {
-    if (mode != AccountDialogMode::Edit) {
+    if (mode == AccountDialogMode::New) {
         // The record behind the accounts in use may hold a deleted account: it starts empty,
-        // keeping only its slot.
+        // keeping only its slot. An imported account arrives prepared by the import.
         Account& fresh = account();
         const std::int16_t slot = fresh.slot;
         std::memset(&fresh, 0, sizeof fresh);

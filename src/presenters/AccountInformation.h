@@ -54,9 +54,10 @@ public:
         AssetAllocationBox
     };
 
-    /// Opens on the account at `position` (Edit), or prepares the record behind the accounts in
-    /// use (New, ImportNew; `position` is ignored). Nothing when `position` names no account, or
-    /// when no further account fits (canAddAccount gives the message).
+    /// Opens on the account at `position` (Edit), on the record behind the accounts in use
+    /// cleared (New) or as an import prepared it (ImportNew); `position` is ignored but for Edit.
+    /// Nothing when `position` names no account, or when no further account fits (canAddAccount
+    /// gives the message).
     static std::optional<AccountInformation> open(Scenario& scenario, AccountDialogMode mode,
                                                   int position = 0);
 

@@ -23,6 +23,15 @@ std::vector<FileFilter> accountFilters() {
     return {{"Account Files (*.ACC)", "*.acc"}, kAllFiles};
 }
 
+std::vector<FileFilter> importFilters(ImportFormat format) {
+    if (format == ImportFormat::Tab)
+        return {{"Import Tab Files (*.QVI)", "*.qvi"}, {"Text Files (*.TXT)", "*.txt"}, kAllFiles};
+    return {{"Import CSV Files (*.CSV)", "*.csv"},
+            {"Text Files (*.TXT)", "*.txt"},
+            {"'123' Files (*.PRN)", "*.prn"},
+            kAllFiles};
+}
+
 } // namespace
 
 FileDialogRequest openScenarioDialog() {
@@ -39,6 +48,15 @@ FileDialogRequest writeAccountsDialog() {
 
 FileDialogRequest readAccountsDialog() {
     return request(Kind::Open, "Read Accounts", accountFilters(), "acc");
+}
+
+FileDialogRequest importAccountsDialog(ImportFormat format, bool update) {
+    const bool tab = format == ImportFormat::Tab;
+    std::string title = update ? (tab ? "Update Accounts From a Tab File"
+                                      : "Update Accounts From a Comma-delimited(*.CSV) File")
+                               : (tab ? "Read Accounts From a Tab File"
+                                      : "Read Accounts From a CSV (comma-delimited) File");
+    return request(Kind::Open, std::move(title), importFilters(format), tab ? "qvi" : "csv");
 }
 
 } // namespace azodiva

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ImportConversion.h"
 #include "platform/FileChooser.h"
 
 namespace azodiva {
@@ -10,5 +11,7 @@ FileDialogRequest openScenarioDialog();
 FileDialogRequest saveScenarioAsDialog();
 FileDialogRequest writeAccountsDialog();
 FileDialogRequest readAccountsDialog();
+/// The account report to make new accounts from (`update` false) or to update them from.
+FileDialogRequest importAccountsDialog(ImportFormat format, bool update);
 
 } // namespace azodiva

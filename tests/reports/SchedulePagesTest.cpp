@@ -2,6 +2,9 @@
 #include "ReportFixture.h"
 #include "engine/MortgageSchedule.h"
 #include "engine/TextFile.h"
+#include "model/BudgetEditing.h"
+#include "model/FixedText.h"
+#include "reports/BudgetItemsPage.h"
 #include "reports/BudgetProjection.h"
 #include "reports/MortgageSchedulePages.h"
 #include "reports/PageFields.h"
@@ -172,6 +175,23 @@ TEST_F(Schedules, AMortgagePageHolds56Rows) {
     EXPECT_EQ(f.lines("rpage2")[0], "Age \tPrincipal \t");
     EXPECT_EQ(splitFields(f.lines("rpage2")[2])[1], "       570.00 ");
     EXPECT_EQ(splitFields(f.lines("rpage2")[2])[9], "         0.00 ");
+}
+
+TEST_F(Schedules, TheBudgetItemListPrintsAsOnePageTitledWithTheBudget) {
+    Budget budget{};
+    setFieldText(budget.name, "Household");
+    enterBudgetItem(budget, {"Rent", 100, true, false, 2});
+    enterBudgetItem(budget, {"Travel", 3000, false, true, 0});
+    ASSERT_TRUE(printBudgetItems(budget, dir(), f.prompter, printer));
+    EXPECT_EQ(f.dir.read("rpage1"), "Name\tAmount \tMonth\tTrack\tInflation Rate \tYearly Amount\n"
+                                    "------------------------\n"
+                                    "Rent\t       100.00 \tX\t \t   2.000 \t      1200.00 \n"
+                                    "Travel\t      3000.00 \t \tX\t   0.000 \t      3000.00 \n"
+                                    "\t\t\t\tTotal\t      4200.00\nDooone");
+    ASSERT_EQ(printer.requests().size(), 1u);
+    EXPECT_EQ(printer.requests()[0].kind, ReportKind::BudgetItems);
+    EXPECT_EQ(printer.requests()[0].pageCount, 1);
+    EXPECT_EQ(printer.requests()[0].title, "Household");
 }
 
 } // namespace

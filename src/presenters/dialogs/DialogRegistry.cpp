@@ -1,5 +1,6 @@
 #include "presenters/dialogs/DialogRegistry.h"
 
+#include "presenters/dialogs/BudgetDialog.h"
 #include "presenters/dialogs/CalculatorDialogs.h"
 #include "presenters/dialogs/EventDialogPresenter.h"
 #include "presenters/dialogs/OptionDialogPresenters.h"
@@ -43,6 +44,7 @@ const DialogRegistry& plannerDialogs() {
         registerCalculatorDialogs(dialogs);
         registerEventDialogs(dialogs);
         registerOptionDialogs(dialogs);
+        registerBudgetDialogs(dialogs);
         return dialogs;
     }();
     return registry;
