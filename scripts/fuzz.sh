@@ -11,7 +11,7 @@ cmake --build build/fuzz -j "$(nproc)"
 
 # Seeds: the smallest valid files of each kind (all-zero blocks are valid), and a settings text.
 seeds=build/fuzz/seeds
-mkdir -p "$seeds"/{scenario,accounts,settings,run,tradeinf,pages,import,budget}
+mkdir -p "$seeds"/{scenario,accounts,settings,run,tradeinf,pages,import,budget,graphfile}
 head -c 4204 /dev/zero >"$seeds/scenario/starting"
 head -c 14450 /dev/zero >"$seeds/scenario/full"
 cp "$seeds"/scenario/* "$seeds/run/"
@@ -28,6 +28,8 @@ printf '\xef\xbb\xbfAccount,Balance\r\nChecking,"1,200.00"\r\n"Smith, John",(350
 printf 'Savings\tBank\t1,234.56\nIRA\t"(20.00)"\nNet Worth\t1\n' >"$seeds/import/tab"
 printf '2\nHousehold                     \n 60\n 85\nRent\t100.0\t1\t0\t2.5\nCar\t9\t0\t1\t0\nDooone' \
     >"$seeds/budget/two"
+printf '1\nDummy\nDummy\nDummy\n4.000000\n2\nRent\nBuy\n0.0\n0.0\n0.000000 -5.000000 3.000000 \nDone\nDone\n' \
+    >"$seeds/graphfile/trade"
 
 for target in build/fuzz/fuzz/fuzz_*; do
     name=${target##*/fuzz_}

@@ -74,7 +74,7 @@ bool PlannerSession::loadNamedScenario(const std::string& path) {
 
 bool PlannerSession::startUp(const std::string& commandLineFile) {
     readPreferences(scenario(), m_live, m_workDir);
-    m_tradeOff = TradeOffAnalysis(loadTradeOffInputs(m_workDir));
+    m_calculators.tradeOff = TradeOffAnalysis(loadTradeOffInputs(m_workDir));
     const bool hadSettings = readSettings(m_settings, m_workDir) == 1;
     bool opened = false;
     if (!commandLineFile.empty()) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calculators/TradeOffAnalysis.h"
 #include "engine/DescriptionList.h"
 #include "model/LiveSettings.h"
 #include "model/ScenarioDocument.h"
@@ -11,6 +10,7 @@
 #include "presenters/CommandEnabling.h"
 #include "presenters/PlannerServices.h"
 #include "presenters/RunController.h"
+#include "presenters/dialogs/CalculatorMemory.h"
 
 #include <filesystem>
 #include <memory>
@@ -36,8 +36,8 @@ public:
     const WorkingDirectory& workDir() const { return m_workDir; }
     RunController& runs() { return m_runs; }
     AccountSortState& accountSort() { return m_accountSort; }
-    /// The Trade-Off Analysis with the inputs "tradeinf.dat" kept from the last program run.
-    TradeOffAnalysis& tradeOff() { return m_tradeOff; }
+    /// The calculators' remembered inputs; the Trade-Off Analysis's come from "tradeinf.dat".
+    CalculatorMemory& calculators() { return m_calculators; }
 
     /// Start-up: reads "prefinf.dat", "tradeinf.dat" and "ridazav.dat" (which is rewritten at
     /// once), then opens `commandLineFile` when one is given, else the last scenario the
@@ -129,7 +129,7 @@ private:
     CommandEnabling m_enabling;
     RunController m_runs;
     AccountSortState m_accountSort;
-    TradeOffAnalysis m_tradeOff;
+    CalculatorMemory m_calculators;
     DescriptionList m_eventLines;
     int m_currentFolder = 0;
     bool m_logoDismissed = false;

@@ -53,7 +53,9 @@ bool editsThePlan(int command) {
 CommandDispatcher::CommandDispatcher(MainWindow& window, PlannerSession& session,
                                      PlannerServices services)
     : m_window(window), m_session(session), m_services(services),
-      m_events(window, session, services) {}
+      m_events(window, session, services), m_calculators(window, session, services, m_events) {
+    m_events.setCalculators(m_calculators);
+}
 
 void CommandDispatcher::dispatch(int command) {
     if (!isAvailableCommand(command))
@@ -199,6 +201,7 @@ void CommandDispatcher::dispatch(int command) {
             m_session.selectFolder(m_session.currentFolder());
             break;
         default:
+            m_calculators.openCommand(command);
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include "presenters/AccountInformation.h"
 #include "presenters/PlannerServices.h"
 #include "presenters/RmdOptionsDialog.h"
+#include "ui/CalculatorWindows.h"
 #include "ui/ChooserDialog.h"
 #include "ui/EventEditing.h"
 
@@ -27,6 +28,8 @@ public:
 
     /// The dialogs that edit the plan and the Scenario folder's actions.
     EventEditing& events() { return m_events; }
+    /// The calculators of the Tools menu and of the dialogs.
+    CalculatorWindows& calculators() { return m_calculators; }
     /// "Account Information" on the account at `position`, or on a new one (command 200).
     void openAccountDialog(AccountDialogMode mode, int position = 0);
     /// The Accounts folder's "Delete".
@@ -61,6 +64,7 @@ private:
     PlannerSession& m_session;
     PlannerServices m_services;
     EventEditing m_events;
+    CalculatorWindows m_calculators;
     /// Remembers, while the program runs, the last table reported out of order.
     LifeExpectancyDialog m_lifeExpectancyTables;
 };

@@ -5,14 +5,18 @@
 #include "presenters/FolderModel.h"
 #include "presenters/FundamentalsDialog.h"
 #include "presenters/InitialValuesDialog.h"
+#include "presenters/MortgageDialog.h"
 #include "presenters/PlannerSession.h"
 #include "presenters/ScenarioEditing.h"
 #include "ui/AccountRateDialog.h"
 #include "ui/AddEventChooser.h"
+#include "ui/CalculatorWindows.h"
 #include "ui/EventDialogWindow.h"
 #include "ui/MainWindow.h"
 
+#include <QLineEdit>
 #include <algorithm>
+#include <memory>
 
 namespace azodiva {
 
@@ -26,9 +30,9 @@ EventDialogWindow* EventEditing::openWindow() const {
 EventDialogWindow* EventEditing::open(std::unique_ptr<EventDialog> dialog, QWidget* parent,
                                       std::function<void(bool)> after) {
     EventDialogWindow::Tools tools{
-        // Only the account rate's dialog exists so far; the mortgage's schedule and analyses
-        // join here once their windows do, and stay grayed until then.
-        [](std::string_view window) { return window == FundamentalsDialog::kAccountRate; },
+        [this](std::string_view window) {
+            return window == FundamentalsDialog::kAccountRate || m_calculators != nullptr;
+        },
         [this](std::string_view window, EventDialog& presenter) { openTool(window, presenter); }};
     auto* window = new EventDialogWindow(std::move(dialog), m_services.prompter, std::move(tools),
                                          parent ? parent : &m_window);
@@ -46,11 +50,28 @@ EventDialogWindow* EventEditing::open(std::unique_ptr<EventDialog> dialog, QWidg
 }
 
 void EventEditing::openTool(std::string_view window, EventDialog& presenter) {
-    if (window != FundamentalsDialog::kAccountRate)
+    if (window != FundamentalsDialog::kAccountRate) {
+        if (m_calculators)
+            m_calculators->openMortgageTool(window, static_cast<MortgageDialog&>(presenter),
+                                            m_open);
         return;
+    }
     auto& fundamentals = static_cast<FundamentalsDialog&>(presenter);
+    // "Use This Effective Yearly Rate" fills the rate field of the dialog made below.
+    auto caller = std::make_shared<QPointer<AccountRateDialog>>();
+    std::function<void()> openCalculator;
+    if (m_calculators)
+        openCalculator = [this, caller] {
+            m_calculators->openEffectiveRate(
+                [caller](const std::string& text) {
+                    if (*caller)
+                        (*caller)->rateField()->setText(QString::fromStdString(text));
+                },
+                *caller);
+        };
     auto* rate = new AccountRateDialog(fundamentals, fundamentals.rateAccount(),
-                                       m_services.prompter, {}, m_open);
+                                       m_services.prompter, std::move(openCalculator), m_open);
+    *caller = rate;
     rate->setAttribute(Qt::WA_DeleteOnClose);
     rate->open();
 }
@@ -66,13 +87,14 @@ void EventEditing::openInitialValues(std::function<void()> afterAccept) {
          });
 }
 
-void EventEditing::addEvent(int command, QWidget* parent) {
+void EventEditing::addEvent(int command, QWidget* parent,
+                            const std::optional<MortgageEventHandOver>& handOver) {
     Scenario& scenario = m_session.scenario();
     if (eventLimitReached(scenario)) {
         showFieldError(m_services.prompter, eventLimitRefusal());
         return;
     }
-    open(makeEventDialog(command, scenario, scenario.eventsInUse), parent,
+    open(makeEventDialog(command, scenario, scenario.eventsInUse, handOver), parent,
          [this, command](bool accepted) {
              if (accepted)
                  refreshAfterEdit(command);
@@ -98,7 +120,7 @@ void EventEditing::openChooser() {
     chooser->open();
 }
 
-void EventEditing::editEvent(int slot) {
+void EventEditing::editEvent(int slot, bool planChanged) {
     Scenario& scenario = m_session.scenario();
     if (slot < 0 || slot >= scenario.eventsInUse)
         return;
@@ -107,8 +129,8 @@ void EventEditing::editEvent(int slot) {
     if (event.isBudgetWithdrawal() && isAvailableCommand(CmdBudget1 - 1 + event.budgetNumber))
         command = CmdBudget1 - 1 + event.budgetNumber;
     if (auto dialog = makeEventDialog(command, scenario, slot)) {
-        open(std::move(dialog), nullptr, [this, command](bool accepted) {
-            if (accepted)
+        open(std::move(dialog), nullptr, [this, command, planChanged](bool accepted) {
+            if (accepted || planChanged)
                 refreshAfterEdit(command);
         });
         return;

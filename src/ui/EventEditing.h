@@ -5,11 +5,13 @@
 
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace azodiva {
 
+class CalculatorWindows;
 class EventDialogWindow;
 class MainWindow;
 class PlannerSession;
@@ -23,20 +25,26 @@ public:
 
     /// "Initial Values"; `afterAccept` runs when OK closed it.
     void openInitialValues(std::function<void()> afterAccept = {});
-    /// A new event of the command's kind; a plan that holds 120 events refuses it.
-    void addEvent(int command, QWidget* parent = nullptr);
+    /// A new event of the command's kind; a plan that holds 120 events refuses it. A new
+    /// mortgage may show the Mortgage Calculator's values.
+    void addEvent(int command, QWidget* parent = nullptr,
+                  const std::optional<MortgageEventHandOver>& handOver = std::nullopt);
     /// "Credit Card Debt" as the payoff calculator.
     void openCardCalculator();
     void openChooser();
-    /// The dialog of the event in `slot`, as the Scenario folder's Edit opens it.
-    void editEvent(int slot);
+    /// The dialog of the event in `slot`, as the Scenario folder's Edit opens it. When the plan
+    /// changed before (`planChanged`), the folders follow even when the dialog is cancelled.
+    void editEvent(int slot, bool planChanged = false);
     /// The Scenario folder's row actions.
     void editRow(int row);
     void copyRow(int row);
     void deleteRow(int row);
 
-    /// The event dialog on show, for tests; null when none is.
+    /// The event dialog on show; null when none is.
     EventDialogWindow* openWindow() const;
+    /// The calculators that the dialogs' buttons open (the mortgage's schedule and analyses, the
+    /// effective yearly rate of "Account Rate").
+    void setCalculators(CalculatorWindows& calculators) { m_calculators = &calculators; }
 
 private:
     /// Opens a dialog window; `after` gets whether OK closed it.
@@ -50,6 +58,7 @@ private:
     PlannerSession& m_session;
     PlannerServices m_services;
     QPointer<EventDialogWindow> m_open;
+    CalculatorWindows* m_calculators = nullptr;
 };
 
 } // namespace azodiva

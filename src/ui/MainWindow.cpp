@@ -304,6 +304,10 @@ EventEditing& MainWindow::eventEditing() {
     return m_dispatcher->events();
 }
 
+CalculatorWindows& MainWindow::calculatorWindows() {
+    return m_dispatcher->calculators();
+}
+
 QWidget* MainWindow::currentFolderWidget() const {
     return m_stack->currentWidget();
 }

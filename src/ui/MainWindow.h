@@ -21,6 +21,7 @@ class QTabBar;
 namespace azodiva {
 
 class AccountsFolder;
+class CalculatorWindows;
 class CommandDispatcher;
 class EventEditing;
 class GraphFolder;
@@ -80,6 +81,8 @@ public:
     const ListColours& colours() const { return m_colours; }
     /// The plan-editing dialogs and the Scenario folder's actions.
     EventEditing& eventEditing();
+    /// The calculators' windows.
+    CalculatorWindows& calculatorWindows();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

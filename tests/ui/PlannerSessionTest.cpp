@@ -51,8 +51,8 @@ TEST_F(PlannerSessionTest, StartingOpensTheLastScenario) {
 TEST_F(PlannerSessionTest, StartingReadsTheTradeOffInputs) {
     dir.write("tradeinf.dat", "Rent\nBuy\nLease\n1 2 3 4 5 6 7 8 9 10 11 12 24 1 0\n");
     session.startUp("");
-    EXPECT_EQ(session.tradeOff().inputs().optionName[1], "Buy");
-    EXPECT_EQ(session.tradeOff().inputs().values[12], 24.0f);
+    EXPECT_EQ(session.calculators().tradeOff.inputs().optionName[1], "Buy");
+    EXPECT_EQ(session.calculators().tradeOff.inputs().values[12], 24.0f);
 }
 
 TEST_F(PlannerSessionTest, AScenarioThatCannotBeReadAtStartLeavesTheCommandsGrayed) {

@@ -130,6 +130,8 @@ public:
     TradeOffDialog(TradeOffAnalysis& analysis, const DialogEnvironment& environment);
 
     DialogOutcome leave(int id) override;
+    /// The periods' up-down control computes the end amounts again.
+    DialogOutcome stepped(int id) override;
 
 private:
     DialogOutcome pressed(const DialogButton& button) override;

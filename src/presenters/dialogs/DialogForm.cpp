@@ -96,6 +96,11 @@ void DialogForm::setEnabled(int id, bool enabled) {
         control->enabled = enabled;
 }
 
+void DialogForm::setUpDown(int id, int min, int max) {
+    if (DialogControl* control = findMutable(id))
+        control->upDown = DialogControl::UpDown{min, max};
+}
+
 DialogForm::SetResult DialogForm::set(std::string_view label, std::string_view value) {
     const DialogControl* control = find(label);
     const std::string name(trimmedLabel(label));

@@ -23,6 +23,12 @@ struct DialogControl {
     int maxChars = 0; ///< characters a field takes; 0 for any number
     int group = 0;    ///< radio buttons of one group exclude each other
     std::vector<std::string> entries{};
+    /// A field with an up-down control: the whole numbers its arrows step through.
+    struct UpDown {
+        int min = 0;
+        int max = 0;
+    };
+    std::optional<UpDown> upDown{};
 };
 
 /// The controls of one dialog and their values: what the Qt dialog shows and what the presenter
@@ -50,6 +56,8 @@ public:
     /// Checking a radio button clears the others of its group.
     void setChecked(int id, bool checked);
     void setEnabled(int id, bool enabled);
+    /// Gives field `id` an up-down control over `min`..`max`.
+    void setUpDown(int id, int min, int max);
 
     /// What the user does to the control labelled `label`: types `value` into a field, turns a
     /// check box or radio button "on" or "off", chooses a list's entry by its text. Gives the

@@ -32,6 +32,10 @@ DialogOutcome DialogPresenter::leave(int /*id*/) {
     return {};
 }
 
+DialogOutcome DialogPresenter::stepped(int id) {
+    return leave(id);
+}
+
 DialogOutcome DialogPresenter::press(const DialogButton& button) {
     if (button.role == ButtonRole::Reject)
         return rejected();

@@ -71,6 +71,8 @@ public:
     DialogForm::SetResult set(std::string_view label, std::string_view value);
     /// The focus leaves control `id` after its value changed: what the dialog does then.
     virtual DialogOutcome leave(int id);
+    /// The up-down control of field `id` stepped its value: by default as if the field was left.
+    virtual DialogOutcome stepped(int id);
     /// Presses a button: Reject ends the dialog as `rejected` says, the others do the dialog's
     /// work.
     DialogOutcome press(const DialogButton& button);

@@ -38,8 +38,9 @@ EffectiveRateDialog::EffectiveRateDialog(std::function<void(const std::string&)>
     editForm().addRadioButton(Quarterly, "Quarterly", 1, false);
     editForm().addRadioButton(Semiannually, "Semiannually", 1, false);
     editForm().addRadioButton(Other, "Other - enter number of compoundings per year", 1, false);
-    // The count has no label of its own: it belongs to "Other".
-    editForm().addField(EffectiveRateCalculator::OtherCount, "otherCount", {}, kFieldBuffer);
+    // The count belongs to "Other"; its label names it for the screen reader and the command line.
+    editForm().addField(EffectiveRateCalculator::OtherCount, "Compoundings per year", {},
+                        kFieldBuffer);
     editForm().setEnabled(EffectiveRateCalculator::OtherCount, false);
     editForm().addOutput(EffectiveRateCalculator::EffectiveRate, "Effective Yearly Rate %");
     addButton(Ok, "OK", ButtonRole::Accept);

@@ -14,6 +14,8 @@ constexpr int kFixedAmountControl = 301;
 constexpr int kIncomePerPeriodControl = 401;
 /// The names read from the dialog.
 constexpr int kNameBuffer = 21;
+/// The periods' up-down control runs from 0 to this.
+constexpr int kMaxPeriodsStep = 100;
 
 std::string rowLabel(const char* label, int k) {
     return std::string(label) + ' ' + std::to_string(k + 1);
@@ -38,6 +40,7 @@ TradeOffDialog::TradeOffDialog(TradeOffAnalysis& analysis, const DialogEnvironme
                             option.incomePerPeriod, kAmountBuffer);
     }
     editForm().addField(TradeOffAnalysis::Periods, "No of Periods", shown.periods, kFieldBuffer);
+    editForm().setUpDown(TradeOffAnalysis::Periods, 0, kMaxPeriodsStep);
     editForm().addCheckBox(TradeOffAnalysis::UseTaxRate, "Use Initial Values Tax Rate",
                            shown.useTaxRate);
     for (int k = 0; k < 3; ++k)
@@ -71,6 +74,12 @@ float TradeOffDialog::taxRate() const {
 DialogOutcome TradeOffDialog::leave(int id) {
     if (id != TradeOffAnalysis::UseTaxRate)
         return {};
+    return show(m_analysis.calculate(fields(), taxRate()));
+}
+
+DialogOutcome TradeOffDialog::stepped(int id) {
+    if (id != TradeOffAnalysis::Periods)
+        return leave(id);
     return show(m_analysis.calculate(fields(), taxRate()));
 }
 
