@@ -100,8 +100,8 @@ PresenterDialog* CalculatorWindows::open(const std::string& caption, const Dialo
         shown->activateWindow();
         return shown;
     }
-    DialogEnvironment environment{m_session.document(), m_session.workDir(), m_graphs,
-                                  m_session.calculators()};
+    DialogEnvironment environment{m_session.document(),    m_session.workDir(), m_graphs,
+                                  m_session.calculators(), m_services.clock,    m_session.live()};
     CreatedDialog created = plannerDialogs().create(caption, environment, target);
     if (!created.presenter) {
         m_services.prompter.error(created.problem, "Dialog Error");
