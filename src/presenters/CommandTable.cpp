@@ -84,6 +84,12 @@ constexpr std::array kAvailable{
     CmdHelpOnHelp,
     CmdCompareScenarios,
     CmdNewByHand,
+    CmdNewFromTabFile,
+    CmdNewFromCsvFile,
+    CmdImportAccounts,
+    CmdUpdateFromTabFile,
+    CmdUpdateFromCsvFile,
+    CmdLastBudget,
     CmdGraphWindow,
     CmdDownloadManual,
     CmdDesktopCalculator,
@@ -127,7 +133,7 @@ bool isGuardedCommand(int command) {
 }
 
 bool isAvailableCommand(int command) {
-    return isRecentFileCommand(command) || isQuickTip(command) ||
+    return isRecentFileCommand(command) || isQuickTip(command) || isBudgetCommand(command) ||
            std::find(kAvailable.begin(), kAvailable.end(), command) != kAvailable.end();
 }
 

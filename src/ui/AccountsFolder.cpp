@@ -80,8 +80,7 @@ AccountsFolder::AccountsFolder(Scenario& scenario, AccountSortState& sort,
         if (const int position = selectedPosition(); position >= 0)
             emit editRequested(position);
     });
-    // Updating accounts from a file waits for the import.
-    buttons->add("Import")->setEnabled(false);
+    connect(buttons->add("Import"), &QPushButton::clicked, this, &AccountsFolder::importRequested);
     connect(buttons->add("Delete"), &QPushButton::clicked, this, [this] {
         if (const int position = selectedPosition(); position >= 0)
             emit deleteRequested(position);

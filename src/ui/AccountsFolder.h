@@ -32,6 +32,8 @@ public:
 signals:
     void helpRequested(int context);
     void addRequested();
+    /// "Import": the accounts updated from an account report.
+    void importRequested();
     void editRequested(int position);
     void deleteRequested(int position);
 

@@ -53,7 +53,8 @@ bool editsThePlan(int command) {
 CommandDispatcher::CommandDispatcher(MainWindow& window, PlannerSession& session,
                                      PlannerServices services)
     : m_window(window), m_session(session), m_services(services),
-      m_events(window, session, services), m_calculators(window, session, services, m_events) {
+      m_events(window, session, services), m_calculators(window, session, services, m_events),
+      m_budgets(window, session, services) {
     m_events.setCalculators(m_calculators);
 }
 
@@ -71,6 +72,8 @@ void CommandDispatcher::dispatch(int command) {
         m_window.showHelp(context);
     } else if (isNewEventCommand(command)) {
         m_events.addEvent(command);
+    } else if (command >= CmdBudget1 && command <= CmdBudget5) {
+        m_budgets.open(command - CmdBudget1);
     } else {
         switch (command) {
         case CmdNew:
@@ -78,6 +81,22 @@ void CommandDispatcher::dispatch(int command) {
             break;
         case CmdNewByHand:
             m_session.newScenarioByHand();
+            break;
+        case CmdNewFromTabFile:
+        case CmdNewFromCsvFile:
+        case CmdUpdateFromTabFile:
+        case CmdUpdateFromCsvFile: {
+            const bool tab = command == CmdNewFromTabFile || command == CmdUpdateFromTabFile;
+            importAccountsFromFile(
+                m_window, m_session, m_services, tab ? ImportFormat::Tab : ImportFormat::Csv,
+                command == CmdUpdateFromTabFile || command == CmdUpdateFromCsvFile);
+            break;
+        }
+        case CmdImportAccounts:
+            chooseImport();
+            break;
+        case CmdLastBudget:
+            m_budgets.openLast();
             break;
         case CmdOpen:
             openScenario();
@@ -298,14 +317,20 @@ void CommandDispatcher::deleteAccount(int position) {
 void CommandDispatcher::newScenario() {
     if (m_session.askToSave() == Answer::Cancel)
         return;
-    // Creating the accounts from a tab- or comma-delimited file waits for the import.
-    openChooser("Create New Accounts",
-                {{"Create New Accounts From a Tab-delimited File (*.QVI)", CmdNewFromTabFile,
-                  isAvailableCommand(CmdNewFromTabFile)},
-                 {"Create New Accounts From a Comma-delimited File (*.CSV)", CmdNewFromCsvFile,
-                  isAvailableCommand(CmdNewFromCsvFile)},
-                 {"Create New Accounts By Hand", CmdNewByHand, true}},
-                1568);
+    openChooser(
+        "Create New Accounts",
+        {{"Create New Accounts From a Tab-delimited File (*.QVI)", CmdNewFromTabFile, true},
+         {"Create New Accounts From a Comma-delimited File (*.CSV)", CmdNewFromCsvFile, true},
+         {"Create New Accounts By Hand", CmdNewByHand, true}},
+        1568);
+}
+
+void CommandDispatcher::chooseImport() {
+    openChooser(
+        "Update Accounts From a File",
+        {{"Update Accounts From a Tab-delimited File (*.QVI)", CmdUpdateFromTabFile, true},
+         {"Update Accounts From a Comma-delimited File (*.CSV)", CmdUpdateFromCsvFile, true}},
+        1569);
 }
 
 void CommandDispatcher::chooseExport() {

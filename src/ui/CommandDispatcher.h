@@ -4,6 +4,8 @@
 #include "presenters/PlannerServices.h"
 #include "presenters/RmdOptionsDialog.h"
 #include "ui/CalculatorWindows.h"
+#include "ui/AccountImportCommands.h"
+#include "ui/BudgetCommands.h"
 #include "ui/ChooserDialog.h"
 #include "ui/EventEditing.h"
 
@@ -51,6 +53,7 @@ private:
     void saveAccounts();
     void readAccounts();
     void chooseExport();
+    void chooseImport();
     void openRecentFile(int entry);
     void startDesktopCalculator();
     void openManualLink();
@@ -65,6 +68,7 @@ private:
     PlannerServices m_services;
     EventEditing m_events;
     CalculatorWindows m_calculators;
+    BudgetCommands m_budgets;
     /// Remembers, while the program runs, the last table reported out of order.
     LifeExpectancyDialog m_lifeExpectancyTables;
 };

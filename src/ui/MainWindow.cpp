@@ -91,6 +91,8 @@ void MainWindow::buildFolders() {
     connect(m_accounts, &AccountsFolder::helpRequested, this, &MainWindow::showHelp);
     connect(m_accounts, &AccountsFolder::addRequested, this,
             [this] { dispatchCommand(CmdAddAccount); });
+    connect(m_accounts, &AccountsFolder::importRequested, this,
+            [this] { dispatchCommand(CmdImportAccounts); });
     connect(m_accounts, &AccountsFolder::editRequested, this, [this](int position) {
         m_dispatcher->openAccountDialog(AccountDialogMode::Edit, position);
     });

@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -40,6 +41,14 @@ protected:
             if (!action->isSeparator())
                 texts << action->text();
         return texts;
+    }
+
+    /// "Create New Accounts By Hand" in the "Create New Accounts" chooser, then OK.
+    static void chooseByHand(QDialog& chooser) {
+        for (auto* option : chooser.findChildren<QRadioButton*>())
+            if (option->text() == "Create New Accounts By Hand")
+                option->setChecked(true);
+        chooser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     }
 
     QDialog* openDialog() {
@@ -224,7 +233,7 @@ TEST_F(MainWindowTest, NewByHandStartsAnEmptyPlanInTheStartingFile) {
     auto* chooserDialog = openDialog();
     ASSERT_NE(chooserDialog, nullptr);
     EXPECT_EQ(chooserDialog->windowTitle(), "Create New Accounts");
-    chooserDialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    chooseByHand(*chooserDialog);
     settle();
     EXPECT_EQ(window->windowTitle(), QString::fromStdString("Dizuvovid Azodiva -- Pro - " +
                                                             dir.file("temp01.ret").string()));
@@ -236,7 +245,7 @@ TEST_F(MainWindowTest, SavingANewPlanAsksWhereAndKeepsWorkingFilesOutOfTheRecent
     start(exampleCopy());
     window->setDocumentsFolder(QString::fromStdString(dir.file("Documents").string()));
     window->dispatchCommand(CmdNew);
-    openDialog()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    chooseByHand(*openDialog());
     settle();
     ASSERT_TRUE(window->windowTitle().endsWith("temp01.ret"));
     std::filesystem::create_directory(dir.file("Documents"));
