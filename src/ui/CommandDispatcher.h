@@ -3,9 +3,9 @@
 #include "presenters/AccountInformation.h"
 #include "presenters/PlannerServices.h"
 #include "presenters/RmdOptionsDialog.h"
-#include "ui/CalculatorWindows.h"
 #include "ui/AccountImportCommands.h"
 #include "ui/BudgetCommands.h"
+#include "ui/CalculatorWindows.h"
 #include "ui/ChooserDialog.h"
 #include "ui/EventEditing.h"
 
