@@ -606,7 +606,7 @@ nlohmann::ordered_json scenarioToJson(const Scenario& scenario) {
     out["accounts"] = accountsToJson(scenario);
     out["groups"] = groupsToJson(scenario.groups);
     OrderedJson events = OrderedJson::array();
-    for (int i = 0; i < std::clamp(scenario.eventsInUse, 0, kEventSlots); ++i)
+    for (int i = 0; i < scenario.eventCount(); ++i)
         events.push_back(eventToJson(scenario.events[i]));
     out["events"] = std::move(events);
     OrderedJson assetAllocation;

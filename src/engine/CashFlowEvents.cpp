@@ -13,10 +13,6 @@ namespace azodiva {
 
 namespace {
 
-std::string description(const Event& event) {
-    return std::string(fieldText(event.description));
-}
-
 Budget* budgetOf(Scenario& scenario, const Event& event) {
     if (event.budgetNumber < 1 || event.budgetNumber > kMaxBudgets)
         return nullptr;

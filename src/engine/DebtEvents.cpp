@@ -19,10 +19,6 @@ namespace {
 // whole at its payoff age or sale.
 constexpr int kMaxLoanYears = 100;
 
-std::string description(const Event& event) {
-    return std::string(fieldText(event.description));
-}
-
 float principalOf(const Event& event) {
     return event.amount - event.downPayment;
 }

@@ -24,10 +24,6 @@ constexpr const char* kMissingAccount = "(missing account)";
 // A start age beyond any plan (a damaged file) prints as 0.
 constexpr float kAgeTextLimit = 1e9f;
 
-std::string description(const Event& event) {
-    return std::string(fieldText(event.description));
-}
-
 std::string accountName(const Scenario& scenario, int accountId) {
     const int position = findAccountById(scenario, accountId);
     if (position < 0)
@@ -309,7 +305,7 @@ void describeEvents(Scenario& scenario, DescriptionSink& sink) {
     for (Event& event : scenario.events)
         event.listLine = kNotListed;
 
-    const int count = std::clamp(scenario.eventsInUse, 0, kEventSlots);
+    const int count = scenario.eventCount();
     if (count == 0)
         return;
     sink.addDescriptionLine(

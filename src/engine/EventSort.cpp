@@ -16,7 +16,7 @@ namespace {
 /// there with the same order.
 template <typename OutOfOrder>
 void exchangeSort(Scenario& scenario, OutOfOrder outOfOrder, int runs = 1) {
-    const int count = std::clamp(scenario.eventsInUse, 0, kEventSlots);
+    const int count = scenario.eventCount();
     Event* events = scenario.events;
     for (int pass = 0; pass < runs * (count - 1); ++pass) {
         bool swapped = false;

@@ -124,7 +124,7 @@ void writeDivisorWarning(RunContext& run, int table, int index, float divisor, i
 } // namespace
 
 void rebuildOptionEvents(Scenario& scenario) {
-    int count = std::clamp(scenario.eventsInUse, 0, kEventSlots);
+    int count = scenario.eventCount();
     if (count < kEventSlots)
         clearEvent(scenario.events[count]);
     for (int i = 0; i < count;) {

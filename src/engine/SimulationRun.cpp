@@ -29,10 +29,6 @@ float boundedAge(float age) {
     return static_cast<float>(std::clamp(wholeAge(age), 0, kMaxAge));
 }
 
-int eventsInUse(const Scenario& scenario) {
-    return std::clamp(scenario.eventsInUse, 0, kEventSlots);
-}
-
 } // namespace
 
 SimulationRun::SimulationRun(Scenario& scenario, RandomGenerator& random,
@@ -87,7 +83,7 @@ bool SimulationRun::prepareRun(RunMode mode) {
     sortEventsByType(m_scenario);
     fixLoopAges();
 
-    for (int i = 0; i < eventsInUse(m_scenario); ++i) {
+    for (int i = 0; i < m_scenario.eventCount(); ++i) {
         Event& event = m_scenario.events[i];
         if (event.type == Loan || event.type == Mortgage)
             event.paidOff = 0;
@@ -115,7 +111,7 @@ bool SimulationRun::prepareRun(RunMode mode) {
 }
 
 void SimulationRun::resetEventWorkingFields() {
-    for (int i = 0; i < eventsInUse(m_scenario); ++i) {
+    for (int i = 0; i < m_scenario.eventCount(); ++i) {
         Event& event = m_scenario.events[i];
         event.workingAmount = 0;
         event.netValue = 0;
@@ -149,7 +145,7 @@ void SimulationRun::writeInitialRates() {
 
 void SimulationRun::fixLoopAges() {
     float start = m_scenario.initial.startAge;
-    for (int i = 0; i < eventsInUse(m_scenario); ++i)
+    for (int i = 0; i < m_scenario.eventCount(); ++i)
         if (m_scenario.events[i].startAge < start)
             start = m_scenario.events[i].startAge;
     m_state.loopStartAge = boundedAge(start);
@@ -206,7 +202,7 @@ void SimulationRun::simulateYear() {
 
     // A card's balance becomes debt in its start year, also before the plan's start: its
     // payments reduce the liabilities from then on, and the plan starts with what it still owes.
-    for (int i = 0; i < eventsInUse(m_scenario); ++i) {
+    for (int i = 0; i < m_scenario.eventCount(); ++i) {
         const Event& event = m_scenario.events[i];
         if (event.isCreditCard() && wholeAge(event.startAge) == wholeAge(s.currentAge))
             s.liabilities += event.workingAmount;
@@ -224,7 +220,7 @@ void SimulationRun::simulateYear() {
     m_out.addResultLine("Financial Events:", RunRowTag);
 
     RunContext run = context();
-    for (int i = 0; i < eventsInUse(m_scenario); ++i) {
+    for (int i = 0; i < m_scenario.eventCount(); ++i) {
         processEventYear(run, i);
         Event& event = m_scenario.events[i];
         if (event.runState == Active && s.currentAge > event.endAge && event.type != Loan &&

@@ -192,7 +192,7 @@ void growAccounts(RunContext& run) {
 void revalueEvents(RunContext& run) {
     SimulationState& state = run.state;
     Scenario& scenario = run.scenario;
-    const int count = std::clamp(scenario.eventsInUse, 0, kEventSlots);
+    const int count = scenario.eventCount();
     for (int i = 0; i < count; ++i) {
         Event& event = scenario.events[i];
         if (!(event.startAge <= state.currentAge))

@@ -1,5 +1,7 @@
 #include "model/Event.h"
 
+#include "model/FixedText.h"
+
 #include <cstring>
 
 namespace azodiva {
@@ -14,6 +16,10 @@ void clearEvent(Event& event) {
     event.extraPrincipal = 0;
     event.budgetWithdrawal = 0;
     event.paymentAccountId = 0;
+}
+
+std::string description(const Event& event) {
+    return std::string(fieldText(event.description));
 }
 
 } // namespace azodiva

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace azodiva {
 
@@ -198,5 +199,8 @@ static_assert(offsetof(Event, paymentAccountId) == 158);
 /// and the fields at 134, 138, 146, 156 and 158 zero. `listLine`, the rest of the description,
 /// the reserved areas, `sellingExpenseRate` and `propertySold` keep their bytes.
 void clearEvent(Event& event);
+
+/// The event's description as text, up to its first NUL.
+std::string description(const Event& event);
 
 } // namespace azodiva

@@ -14,6 +14,10 @@ int Scenario::accountCount() const {
     return std::clamp<int>(accountTable.accountCount, 0, kMaxAccounts);
 }
 
+int Scenario::eventCount() const {
+    return std::clamp(eventsInUse, 0, kEventSlots);
+}
+
 namespace {
 
 void resetInitialValues(InitialValues& v) {

@@ -32,6 +32,8 @@ struct Scenario {
 
     /// The account count, clamped to the table so that a damaged count never reaches past it.
     int accountCount() const;
+    /// The events in use, clamped to the slots in the same way.
+    int eventCount() const;
 };
 
 /// Resets every block to the state of a new scenario (the RMD options are left alone).

@@ -66,7 +66,7 @@ int scaleMargin(int dots, int thousandths) {
 } // namespace
 
 std::string scenarioFileBytes(const Scenario& scenario) {
-    const int events = std::clamp(scenario.eventsInUse, 0, kEventSlots);
+    const int events = scenario.eventCount();
     InitialValues initial = scenario.initial;
     initial.eventCount = static_cast<std::int16_t>(events);
     std::string out;
@@ -158,8 +158,7 @@ void ScenarioFile::refreshPreferences() {
 bool ScenarioFile::saveScenario() {
     Scenario& scenario = m_document.scenario;
     refreshPreferences();
-    scenario.initial.eventCount =
-        static_cast<std::int16_t>(std::clamp(scenario.eventsInUse, 0, kEventSlots));
+    scenario.initial.eventCount = static_cast<std::int16_t>(scenario.eventCount());
     const std::string& name = m_document.fileName;
     std::error_code reason;
     if (!std::filesystem::exists(name, reason) || !canOpenForWriting(name) ||

@@ -51,6 +51,9 @@ class ScenarioFile {
 public:
     ScenarioFile(ScenarioDocument& document, LiveSettings& live, Prompter& prompter,
                  const PrinterInfo& printer, WorkingDirectory workDir);
+    // It works on its owner's document, settings and prompter.
+    ScenarioFile(const ScenarioFile&) = delete;
+    ScenarioFile& operator=(const ScenarioFile&) = delete;
 
     /// Writes the file under the document's file name, which must exist.
     bool saveScenario();

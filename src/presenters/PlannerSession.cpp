@@ -251,7 +251,7 @@ void PlannerSession::removeAssetAllocationEvents() {
     Scenario& s = scenario();
     if (s.accountTable.aaMethod == 1 || s.accountTable.aaMethod == 2)
         return;
-    int count = std::clamp(s.eventsInUse, 0, kEventSlots);
+    int count = s.eventCount();
     for (int i = 0; i < count;) {
         if (s.events[i].type != AssetAllocationWithdrawal) {
             ++i;

@@ -25,6 +25,9 @@ namespace azodiva {
 class PlannerSession {
 public:
     PlannerSession(PlannerServices services, WorkingDirectory workDir);
+    // Its parts refer to its document and to each other.
+    PlannerSession(const PlannerSession&) = delete;
+    PlannerSession& operator=(const PlannerSession&) = delete;
 
     ScenarioDocument& document() { return *m_document; }
     const ScenarioDocument& document() const { return *m_document; }

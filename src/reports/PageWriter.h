@@ -38,6 +38,9 @@ class PageWriter {
 public:
     PageWriter(const WorkingDirectory& dir, PageVariant variant, int& currentPage,
                Prompter& prompter);
+    // It writes through its caller's page counter and prompter.
+    PageWriter(const PageWriter&) = delete;
+    PageWriter& operator=(const PageWriter&) = delete;
 
     /// The heading of every page and, in the print variant, the rule under it. The counter
     /// starts at `firstCount` on the page that startPage opens and at `laterCount` on the pages
