@@ -56,7 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switches.plotWindow = {size % 2 == 0, static_cast<int>(size % 130) - 5, 60};
     std::ostringstream exported;
     MemoryResultList list;
-    run.outputs() = {&list, nullptr, true, &exported, ',', "fuzz.ret"};
+    run.outputs() = {.resultsList = &list,
+                     .exportStream = &exported,
+                     .exportName = "export",
+                     .exportSeparator = ',',
+                     .scenarioFileName = "fuzz.ret"};
     // One run with files per input keeps the fuzzer quick; the size picks the text's form.
     run.runSimulation(size % 4 < 2 ? RunMode::Print : RunMode::Screen);
     return 0;

@@ -18,6 +18,11 @@ inline Account* accountById(Scenario& scenario, int accountId) {
     return position < 0 ? nullptr : &scenario.accountTable.accounts[position];
 }
 
+inline const Account* accountById(const Scenario& scenario, int accountId) {
+    const int position = findAccountById(scenario, accountId);
+    return position < 0 ? nullptr : &scenario.accountTable.accounts[position];
+}
+
 /// The name of the account with that identifier, or kUnknownAccountName.
 inline std::string accountNameById(const Scenario& scenario, int accountId) {
     const int position = findAccountById(scenario, accountId);

@@ -1,7 +1,7 @@
 #include "engine/EventDescriptions.h"
 
+#include "engine/AccountNames.h"
 #include "engine/EventSort.h"
-#include "model/FixedText.h"
 #include "text/FormatText.h"
 #include "text/MoneyText.h"
 #include "text/NumberText.h"
@@ -18,23 +18,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr const char* kIndent = "        ";
-// Every reference is expected to name an existing account; a damaged file or an outside tool
-// may still leave one dangling, and the list should say so rather than show an empty name.
-constexpr const char* kMissingAccount = "(missing account)";
 // A start age beyond any plan (a damaged file) prints as 0.
 constexpr float kAgeTextLimit = 1e9f;
-
-std::string accountName(const Scenario& scenario, int accountId) {
-    const int position = findAccountById(scenario, accountId);
-    if (position < 0)
-        return kMissingAccount;
-    return std::string(fieldText(scenario.accountTable.accounts[position].name));
-}
-
-const Account* findAccount(const Scenario& scenario, int accountId) {
-    const int position = findAccountById(scenario, accountId);
-    return position < 0 ? nullptr : &scenario.accountTable.accounts[position];
-}
 
 std::string age(float value) {
     return plainNumber(value);
@@ -61,7 +46,7 @@ void addAdjustmentLines(const Event& event, const char* what, Lines& lines) {
 
 void addPaymentAccountLine(const Scenario& scenario, int accountId, Lines& lines) {
     lines.push_back(formatText("%sThe payments will be withdrawn from the %s account.", kIndent,
-                               accountName(scenario, accountId).c_str()));
+                               accountNameById(scenario, accountId).c_str()));
 }
 
 /// How the selected accounts share a withdrawal: the RMD and asset-allocation methods.
@@ -98,7 +83,7 @@ Lines rmdDistributionLines(Scenario& scenario, const Event& event) {
             std::string(kIndent) + "The funds will be transferred from the selected accounts " +
                 sharingText(method),
             formatText("%sThe funds will be transferred each year to the %s account. ", kIndent,
-                       accountName(scenario, scenario.extras.rmdTransferAccountId).c_str())};
+                       accountNameById(scenario, scenario.extras.rmdTransferAccountId).c_str())};
 }
 
 struct Rates {
@@ -125,7 +110,7 @@ Lines fundamentalsLines(const Scenario& scenario, int index) {
     const std::string inflation = event.newInflationRate != previous.inflation
                                       ? " Inf.=" + rate(event.newInflationRate) + " "
                                       : "";
-    const std::string account = event.accountId != -1 ? accountName(scenario, event.accountId) +
+    const std::string account = event.accountId != -1 ? accountNameById(scenario, event.accountId) +
                                                             "=" + rate(event.newAccountRate)
                                                       : "";
     return {formatText("%5.1f %s - Rate Change: %s %s %s", event.startAge,
@@ -136,7 +121,7 @@ Lines fundamentalsLines(const Scenario& scenario, int index) {
 Lines depositLines(const Scenario& scenario, const Event& event) {
     const std::string destination = std::string(event.oneTime ? " " : "/yr. ") +
                                     (event.taxDeposit ? "before taxes to " : "after taxes to ") +
-                                    accountName(scenario, event.accountId);
+                                    accountNameById(scenario, event.accountId);
     Lines lines{formatText("%5.1f %s - Deposit %s%s%s", event.startAge, description(event).c_str(),
                            money(event.amount).c_str(), destination.c_str(),
                            untilAge(event).c_str())};
@@ -165,12 +150,12 @@ Lines loanLines(const Scenario& scenario, const Event& event) {
                            money(event.downPayment).c_str(), rate(event.loanRate).c_str(),
                            event.years, money(event.monthlyPayment).c_str()),
                 formatText("%sLoan amount deposited to %s", kIndent,
-                           accountName(scenario, event.accountId).c_str())};
+                           accountNameById(scenario, event.accountId).c_str())};
     if (event.namesPaymentAccount())
         addPaymentAccountLine(scenario, event.paymentAccountId, lines);
     if (event.startAge < event.endAge)
         lines.push_back(formatText("%sPaying loan off at age %5.2f.", kIndent, event.endAge));
-    const Account* bought = findAccount(scenario, event.accountId);
+    const Account* bought = accountById(scenario, event.accountId);
     if (bought && bought->accountType == Asset && sellsBeforeTheEnd(scenario, event))
         lines.push_back(formatText("%sSelling asset at age %5.2f.", kIndent, event.sellAge));
     return lines;
@@ -229,8 +214,8 @@ Lines mortgageLines(const Scenario& scenario, const Event& event) {
 }
 
 Lines transferLines(const Scenario& scenario, const Event& event) {
-    const std::string from = accountName(scenario, event.fromAccountId);
-    const std::string to = accountName(scenario, event.accountId);
+    const std::string from = accountNameById(scenario, event.fromAccountId);
+    const std::string to = accountNameById(scenario, event.accountId);
     if (event.transferAll)
         return {formatText("%5.1f %s - All of the funds from %s will be transferred to %s.",
                            event.startAge, description(event).c_str(), from.c_str(), to.c_str())};
@@ -253,7 +238,7 @@ Lines withdrawalLines(const Scenario& scenario, const Event& event) {
     addAdjustmentLines(event, "withdrawal", lines);
     if (event.namesAccount())
         lines.push_back(formatText("%sThe funds will be withdrawn from the %s account.", kIndent,
-                                   accountName(scenario, event.accountId).c_str()));
+                                   accountNameById(scenario, event.accountId).c_str()));
     return lines;
 }
 

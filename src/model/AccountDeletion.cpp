@@ -30,7 +30,7 @@ std::vector<std::string> eventsRequiringAccount(const Scenario& scenario, int po
     if (position < 0 || position >= scenario.accountCount())
         return descriptions;
     const int accountId = scenario.accountTable.accounts[position].accountId;
-    const int events = std::clamp(scenario.eventsInUse, 0, kEventSlots);
+    const int events = scenario.eventCount();
     for (int i = 0; i < events; ++i)
         if (requiresAccount(scenario.events[i], accountId))
             descriptions.emplace_back(fieldText(scenario.events[i].description));

@@ -3,6 +3,7 @@
 #include "model/AccountSort.h"
 #include "model/FileIo.h"
 #include "model/ScenarioRepair.h"
+#include "platform/OverwriteQuestion.h"
 
 #include <cstring>
 #include <string>
@@ -11,14 +12,8 @@ namespace azodiva {
 
 int writeAccountsFile(const Scenario& scenario, const std::filesystem::path& file,
                       Prompter& prompter) {
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        const Answer answer =
-            prompter.ask({file.string() + " exists - Overwrite anyway?", "FILE WARNING",
-                          MessageIcon::Question, MessageButtons::YesNo});
-        if (answer != Answer::Yes)
-            return 1;
-    }
+    if (!mayOverwrite(file, {"exists", MessageIcon::Question}, prompter))
+        return 1;
     std::string bytes(reinterpret_cast<const char*>(&scenario.accountTable), sizeof(AccountTable));
     bytes.append(reinterpret_cast<const char*>(&scenario.extras), sizeof(AccountExtras));
     return replaceFile(file, bytes) ? 1 : 0;
@@ -31,12 +26,7 @@ bool decodeAccountsFile(std::string_view bytes, Scenario& scenario) {
     if (bytes.size() == kAccountsFileBytes) {
         std::memcpy(&scenario.extras, bytes.data() + sizeof(AccountTable), sizeof(AccountExtras));
     } else {
-        for (int i = 0; i < kMaxAccounts; ++i) {
-            scenario.accountTable.accounts[i].slot = static_cast<std::int16_t>(i);
-            scenario.extras.penaltyRate[i] = 10;
-            scenario.extras.penaltyAge[i] = 59;
-            scenario.extras.aaMember[i] = 0;
-        }
+        applySlotDefaults(scenario, kStandardPenaltyRate, kStandardPenaltyAge);
     }
     repairSlots(scenario);
     repairLoadedScenario(scenario);

@@ -30,8 +30,8 @@ void resetInitialValues(InitialValues& v) {
     v.investmentRate = 9;
     v.taxFreeRate = 6;
     v.retirementRate = 9;
-    v.defaultPenaltyAge = 59;
-    v.defaultPenaltyRate = 10;
+    v.defaultPenaltyAge = kStandardPenaltyAge;
+    v.defaultPenaltyRate = kStandardPenaltyRate;
     v.birthMonth = 1;
     v.birthDay = 1;
 }
@@ -47,14 +47,9 @@ void resetAccounts(Scenario& scenario) {
                     offsetof(Account, drawnRateSum) - offsetof(Account, currentAmount));
         account.drawnRateCount = 0;
         account.groupIndex = 0;
-        account.slot = static_cast<std::int16_t>(i);
-
-        AccountExtras& extras = scenario.extras;
-        extras.penaltyAge[i] = 59;
-        extras.penaltyRate[i] = 10;
-        extras.aaMember[i] = 0;
-        extras.firstWithdrawalAge[i] = 0;
+        scenario.extras.firstWithdrawalAge[i] = 0;
     }
+    applySlotDefaults(scenario, kStandardPenaltyRate, kStandardPenaltyAge);
     scenario.accountTable.accountCount = 0;
     scenario.accountTable.nextAccountId = 0;
 }
@@ -84,6 +79,15 @@ void newScenario(Scenario& scenario) {
         Budget& budget = scenario.budgetTable.budgets[b];
         setFieldText(budget.name, "Budget " + std::to_string(b + 1));
         budget.withdrawAccountId = -1;
+    }
+}
+
+void applySlotDefaults(Scenario& scenario, float penaltyRate, float penaltyAge) {
+    for (int i = 0; i < kMaxAccounts; ++i) {
+        scenario.accountTable.accounts[i].slot = static_cast<std::int16_t>(i);
+        scenario.extras.penaltyRate[i] = penaltyRate;
+        scenario.extras.penaltyAge[i] = penaltyAge;
+        scenario.extras.aaMember[i] = 0;
     }
 }
 

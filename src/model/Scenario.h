@@ -39,6 +39,14 @@ struct Scenario {
 /// Resets every block to the state of a new scenario (the RMD options are left alone).
 void newScenario(Scenario& scenario);
 
+/// The early-withdrawal penalty of a new plan (percent) and the age it ends at.
+inline constexpr float kStandardPenaltyRate = 10;
+inline constexpr float kStandardPenaltyAge = 59;
+
+/// Gives every account slot what a file without per-slot data implies: the record keeps its own
+/// slot, the penalty given, and stays out of the asset-allocation withdrawal.
+void applySlotDefaults(Scenario& scenario, float penaltyRate, float penaltyAge);
+
 /// Derives the InitialValues totals and average rates from the accounts, and sets every
 /// account's working balance and rate from its initial amount and rate.
 void recomputeInitialTotals(Scenario& scenario);

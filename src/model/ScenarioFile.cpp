@@ -3,6 +3,8 @@
 #include "model/FileIo.h"
 #include "model/FixedText.h"
 #include "model/ScenarioRepair.h"
+#include "platform/OverwriteQuestion.h"
+#include "text/ProgramName.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -36,15 +38,6 @@ private:
 
 template <typename Block> void append(std::string& out, const Block& block) {
     out.append(reinterpret_cast<const char*>(&block), sizeof(Block));
-}
-
-void applySlotDefaults(Scenario& scenario) {
-    for (int i = 0; i < kMaxAccounts; ++i) {
-        scenario.accountTable.accounts[i].slot = static_cast<std::int16_t>(i);
-        scenario.extras.penaltyRate[i] = scenario.initial.defaultPenaltyRate;
-        scenario.extras.penaltyAge[i] = scenario.initial.defaultPenaltyAge;
-        scenario.extras.aaMember[i] = 0;
-    }
 }
 
 void clearTitles(ReportTitles& titles) {
@@ -110,7 +103,8 @@ DecodedScenario decodeScenario(std::string_view bytes, Scenario& scenario) {
         clearTitles(scenario.titles);
     const bool extrasComplete = reader.readWhole(scenario.extras);
     if (!titlesComplete || !extrasComplete)
-        applySlotDefaults(scenario);
+        applySlotDefaults(scenario, scenario.initial.defaultPenaltyRate,
+                          scenario.initial.defaultPenaltyAge);
     repairSlots(scenario);
 
     scenario.reportFont = scenario.valueFont = scenario.folderFont = LogFont{};
@@ -178,10 +172,7 @@ bool ScenarioFile::saveScenarioAs(const std::string& fileName) {
     bool created = false;
     std::error_code ec;
     if (std::filesystem::exists(fileName, ec)) {
-        const Answer answer =
-            m_prompter.ask({fileName + " exits - Overwrite anyway?", "FILE WARNING",
-                            MessageIcon::Error, MessageButtons::YesNo});
-        if (answer != Answer::Yes)
+        if (!mayOverwrite(fileName, {"exits", MessageIcon::Error}, m_prompter))
             return false;
         if (!canOpenForWriting(fileName)) {
             m_prompter.error("Cannot open " + fileName + "! (" +
@@ -240,8 +231,8 @@ void ScenarioFile::applyPrintSettings(bool fromPreferences) {
 }
 
 void ScenarioFile::rejectInvalidFile() {
-    m_prompter.error(m_document.fileName +
-                         " doesn't seem to be a valid Brightwater Dizuvovid Azodiva file.",
+    m_prompter.error(m_document.fileName + " doesn't seem to be a valid " +
+                         std::string(kMakersProgramName) + " file.",
                      "FILE WARNING");
     m_document.scenario.eventsInUse = 0;
     newScenario(m_document.scenario);
@@ -315,17 +306,18 @@ bool ScenarioFile::createStartingFile(float counter) {
 Answer ScenarioFile::askToSave() {
     if (!m_document.scenario.changed)
         return Answer::No;
-    const Answer answer =
-        m_prompter.ask({"Do you wish to save the file " + m_document.currentPath + "?",
-                        "Brightwater Dizuvovid Azodiva -- Pro", MessageIcon::Question,
-                        MessageButtons::YesNoCancel});
+    const Answer answer = m_prompter.ask(
+        {"Do you wish to save the file " + m_document.currentPath + "?",
+         std::string(kMakersProgramTitle), MessageIcon::Question, MessageButtons::YesNoCancel});
     if (answer == Answer::Yes)
         saveScenario();
     return answer;
 }
 
 void ScenarioFile::updateTitle() {
-    m_document.caption = windowCaption(m_document.fileName);
+    // The fallback file lives in the working folder, but the caption names it alone.
+    const bool fallback = m_document.fileName == m_workDir.file(kFallbackScenarioName).string();
+    m_document.caption = windowCaption(fallback ? kFallbackScenarioName : m_document.fileName);
 }
 
 void prepareAccountsByHand(Scenario& scenario) {

@@ -24,7 +24,6 @@ inline constexpr std::size_t kMaxScenarioFileBytes =
     sizeof(InitialValues) + kEventSlots * sizeof(Event) + kScenarioTailBytes;
 
 inline constexpr std::string_view kFallbackScenarioName = "tmp01.ret";
-inline constexpr std::string_view kProgramTitle = "Dizuvovid Azodiva -- Pro";
 
 /// The complete file image of a scenario, with `eventsInUse` event records.
 std::string scenarioFileBytes(const Scenario& scenario);

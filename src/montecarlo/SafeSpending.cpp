@@ -14,7 +14,7 @@ constexpr long kFirstUpperAmount = 1000;
 } // namespace
 
 std::optional<std::string> safeSpendingRefusal(const Scenario& plan, int eventIndex) {
-    if (eventIndex < 0 || eventIndex >= std::clamp(plan.eventsInUse, 0, kEventSlots))
+    if (eventIndex < 0 || eventIndex >= plan.eventCount())
         return "The plan has no event " + std::to_string(eventIndex + 1) + ".";
     const Event& event = plan.events[eventIndex];
     if (event.type != Withdrawal || event.isBudgetWithdrawal())

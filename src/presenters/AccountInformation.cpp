@@ -161,7 +161,7 @@ std::optional<FieldError> AccountInformation::checkName(const std::string& name)
 }
 
 bool AccountInformation::withdrawnByEvents() const {
-    const int events = std::clamp(m_scenario.eventsInUse, 0, kEventSlots);
+    const int events = m_scenario.eventCount();
     return std::any_of(m_scenario.events, m_scenario.events + events, [this](const Event& event) {
         return event.accountId == account().accountId && event.accountSet == kAccountSetMarker;
     });

@@ -14,7 +14,7 @@ constexpr float kAmountLimit = 100000000;
 constexpr float kEndAge = 120;
 
 int findOptionEvent(const Scenario& scenario) {
-    const int count = std::clamp(scenario.eventsInUse, 0, kEventSlots);
+    const int count = scenario.eventCount();
     for (int i = 0; i < count; ++i)
         if (scenario.events[i].type == AssetAllocationWithdrawal)
             return i;

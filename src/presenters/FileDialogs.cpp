@@ -1,5 +1,7 @@
 #include "presenters/FileDialogs.h"
 
+#include "platform/FileFilters.h"
+
 #include <utility>
 
 namespace azodiva {
@@ -8,46 +10,28 @@ namespace {
 
 using Kind = FileDialogRequest::Kind;
 
-const FileFilter kAllFiles{"All Files (*.*)", "*.*"};
-
 FileDialogRequest request(Kind kind, std::string title, std::vector<FileFilter> filters,
                           std::string extension) {
     return {kind, std::move(title), std::move(filters), std::move(extension), false, {}};
 }
 
-std::vector<FileFilter> scenarioFilters() {
-    return {{"Scenario Files (*.RET)", "*.ret"}};
-}
-
-std::vector<FileFilter> accountFilters() {
-    return {{"Account Files (*.ACC)", "*.acc"}, kAllFiles};
-}
-
-std::vector<FileFilter> importFilters(ImportFormat format) {
-    if (format == ImportFormat::Tab)
-        return {{"Import Tab Files (*.QVI)", "*.qvi"}, {"Text Files (*.TXT)", "*.txt"}, kAllFiles};
-    return {{"Import CSV Files (*.CSV)", "*.csv"},
-            {"Text Files (*.TXT)", "*.txt"},
-            {"'123' Files (*.PRN)", "*.prn"},
-            kAllFiles};
-}
-
 } // namespace
 
 FileDialogRequest openScenarioDialog() {
-    return request(Kind::Open, "Open a Scenario", scenarioFilters(), "ret");
+    return request(Kind::Open, "Open a Scenario", fileFilters(FileList::Scenario), "ret");
 }
 
 FileDialogRequest saveScenarioAsDialog() {
-    return request(Kind::Save, "Save Scenario With a New Name", scenarioFilters(), "ret");
+    return request(Kind::Save, "Save Scenario With a New Name", fileFilters(FileList::Scenario),
+                   "ret");
 }
 
 FileDialogRequest writeAccountsDialog() {
-    return request(Kind::Save, "Write Accounts", accountFilters(), "acc");
+    return request(Kind::Save, "Write Accounts", fileFilters(FileList::Accounts), "acc");
 }
 
 FileDialogRequest readAccountsDialog() {
-    return request(Kind::Open, "Read Accounts", accountFilters(), "acc");
+    return request(Kind::Open, "Read Accounts", fileFilters(FileList::Accounts), "acc");
 }
 
 FileDialogRequest importAccountsDialog(ImportFormat format, bool update) {
@@ -56,7 +40,9 @@ FileDialogRequest importAccountsDialog(ImportFormat format, bool update) {
                                       : "Update Accounts From a Comma-delimited(*.CSV) File")
                                : (tab ? "Read Accounts From a Tab File"
                                       : "Read Accounts From a CSV (comma-delimited) File");
-    return request(Kind::Open, std::move(title), importFilters(format), tab ? "qvi" : "csv");
+    return request(Kind::Open, std::move(title),
+                   fileFilters(tab ? FileList::TabImport : FileList::CsvImport),
+                   tab ? "qvi" : "csv");
 }
 
 } // namespace azodiva

@@ -10,6 +10,7 @@
 #include "presenters/FileDialogs.h"
 #include "presenters/FolderModel.h"
 #include "presenters/RecentFiles.h"
+#include "text/ProgramName.h"
 
 #include <algorithm>
 #include <fstream>

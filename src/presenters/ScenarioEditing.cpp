@@ -9,20 +9,12 @@
 
 namespace azodiva {
 
-namespace {
-
-int inUse(const Scenario& scenario) {
-    return std::clamp(scenario.eventsInUse, 0, kEventSlots);
-}
-
-} // namespace
-
 int eventOfRow(const Scenario& scenario, int row) {
     if (row == 0)
         return kInitialValuesRow;
     int owner = -1;
     int ownerLine = -1;
-    for (int slot = 0; slot < inUse(scenario); ++slot) {
+    for (int slot = 0; slot < scenario.eventCount(); ++slot) {
         const int line = scenario.events[slot].listLine;
         if (line != kNotListed && line <= row && line > ownerLine) {
             owner = slot;
@@ -34,7 +26,7 @@ int eventOfRow(const Scenario& scenario, int row) {
 
 std::vector<int> eventsInFolderOrder(const Scenario& scenario) {
     std::vector<int> slots;
-    for (int slot = 0; slot < inUse(scenario); ++slot)
+    for (int slot = 0; slot < scenario.eventCount(); ++slot)
         if (scenario.events[slot].listLine != kNotListed)
             slots.push_back(slot);
     std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) {
@@ -93,7 +85,7 @@ bool isCopyable(const Event& event) {
 }
 
 bool appendCopy(Scenario& scenario, int slot) {
-    if (slot < 0 || slot >= inUse(scenario) || eventLimitReached(scenario) ||
+    if (slot < 0 || slot >= scenario.eventCount() || eventLimitReached(scenario) ||
         !isCopyable(scenario.events[slot]))
         return false;
     scenario.events[scenario.eventsInUse] = scenario.events[slot];
@@ -105,7 +97,7 @@ bool appendCopy(Scenario& scenario, int slot) {
 
 bool deleteEvent(ScenarioDocument& document, int slot) {
     Scenario& scenario = document.scenario;
-    const int count = inUse(scenario);
+    const int count = scenario.eventCount();
     if (slot < 0 || slot >= count || scenario.events[slot].type == RmdDistribution)
         return false;
     const Event removed = scenario.events[slot];

@@ -8,14 +8,6 @@
 
 namespace azodiva {
 
-std::optional<ReportKind> reportOfCommand(int command) {
-    if (command >= 891 && command <= 895)
-        return static_cast<ReportKind>(command - 890);
-    if (command >= 897 && command <= 899)
-        return static_cast<ReportKind>(command - 891);
-    return std::nullopt;
-}
-
 int buildResultReport(const ReportSources& sources, ReportKind kind, PageVariant variant) {
     switch (kind) {
     case ReportKind::NetWorth:

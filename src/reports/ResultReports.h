@@ -5,12 +5,7 @@
 #include "reports/ReportPrinter.h"
 #include "reports/ReportSources.h"
 
-#include <optional>
-
 namespace azodiva {
-
-/// The report of a Reports menu command (891 to 899; 896 is none).
-std::optional<ReportKind> reportOfCommand(int command);
 
 /// Builds one of the reports of the last run (kinds 1 to 8) in the variant. Returns the number
 /// of page files written, 0 when there is nothing to show or a file cannot be opened (reported),

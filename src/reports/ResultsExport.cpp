@@ -2,6 +2,8 @@
 
 #include "model/AccountSort.h"
 #include "model/FixedText.h"
+#include "platform/FileFilters.h"
+#include "platform/OverwriteQuestion.h"
 
 #include <sstream>
 #include <system_error>
@@ -34,11 +36,11 @@ FileDialogRequest exportDialog(ExportMode mode) {
     request.kind = FileDialogRequest::Kind::Save;
     if (mode == ExportMode::Tab) {
         request.title = "Export Results To a Tab-delimited File (*.QVE)";
-        request.filters = {{"Tab-delimited Files (*.QVE)", "*.QVE"}};
+        request.filters = fileFilters(FileList::TabExport);
         request.defaultExtension = "qve";
     } else {
         request.title = "Export Results To a Comma-delimited File (*.CSV)";
-        request.filters = {{"Comma-delimited Files (*.CSV)", "*.CSV"}};
+        request.filters = fileFilters(FileList::CsvExport);
         request.defaultExtension = "csv";
     }
     // openExportFile asks before an existing file is replaced.
@@ -48,23 +50,9 @@ FileDialogRequest exportDialog(ExportMode mode) {
 
 } // namespace
 
-std::optional<ExportMode> exportModeOfCommand(int command) {
-    if (command == 446)
-        return ExportMode::Tab;
-    if (command == 447)
-        return ExportMode::Comma;
-    return std::nullopt;
-}
-
 std::unique_ptr<TextFile> openExportFile(const std::filesystem::path& path, Prompter& prompter) {
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        const Answer answer =
-            prompter.ask({path.string() + " exits - Overwrite anyway?", "FILE WARNING",
-                          MessageIcon::Error, MessageButtons::YesNo});
-        if (answer != Answer::Yes)
-            return nullptr;
-    }
+    if (!mayOverwrite(path, {"exits", MessageIcon::Error}, prompter))
+        return nullptr;
     auto file = std::make_unique<TextFile>();
     if (!file->open(path, TextFile::Replace::Beside)) {
         prompter.error("Cannot open export file (" + fileFailure(path, file->error()) + ")",

@@ -16,9 +16,6 @@ namespace azodiva {
 /// The two forms of the results export: tab-delimited ("*.QVE") or comma-delimited ("*.CSV").
 enum class ExportMode { Tab, Comma };
 
-/// The form of an export command: 446 tab, 447 comma.
-std::optional<ExportMode> exportModeOfCommand(int command);
-
 /// The export file, opened to be written beside `path` and renamed over it when closed, so that
 /// a failed export leaves an older file as it was; an existing file is replaced only when the
 /// user agrees. Null when the user declines or it cannot be opened (reported).

@@ -4,6 +4,8 @@
 #include "engine/TextFile.h"
 #include "model/FileIo.h"
 #include "model/ScenarioBlocks.h"
+#include "platform/FileFilters.h"
+#include "platform/OverwriteQuestion.h"
 #include "reports/LineFile.h"
 #include "text/NumberText.h"
 
@@ -37,9 +39,7 @@ bool mayWrite(const std::filesystem::path& target, Prompter& prompter) {
                        "FILE WARNING");
         return false;
     }
-    const Answer answer = prompter.ask({target.string() + " exists - Overwrite anyway?",
-                                        "FILE WARNING", MessageIcon::Error, MessageButtons::YesNo});
-    return answer == Answer::Yes;
+    return mayOverwrite(target, {"exists", MessageIcon::Error}, prompter);
 }
 
 class PlotCopy {
@@ -125,7 +125,7 @@ int saveGraphsAs(FileChooser& chooser, const WorkingDirectory& dir, Prompter& pr
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Save;
     request.title = "Save Graphs To a File";
-    request.filters = {{"Plot Files (*.QVP)", "*.QVP"}};
+    request.filters = fileFilters(FileList::Plot);
     request.defaultExtension = "qvp";
     // saveGraphs asks before an existing file is replaced.
     request.confirmOverwrite = false;

@@ -3,6 +3,7 @@
 #include "model/AccountDeletion.h"
 #include "presenters/CommandEnabling.h"
 #include "presenters/CommandId.h"
+#include "presenters/CommandOutputs.h"
 #include "presenters/CommandTable.h"
 #include "presenters/FileDialogs.h"
 #include "presenters/FolderModel.h"
@@ -13,6 +14,7 @@
 #include "reports/PageWriter.h"
 #include "reports/ResultReports.h"
 #include "reports/SavedGraphs.h"
+#include "text/ProgramName.h"
 #include "ui/AboutDialog.h"
 #include "ui/AccountInformationDialog.h"
 #include "ui/AssetAllocationWindow.h"
@@ -102,7 +104,8 @@ void CommandDispatcher::dispatch(int command) {
             openScenario();
             break;
         case CmdSave:
-            m_session.saveScenario();
+            if (m_session.saveScenario())
+                noteSaved();
             break;
         case CmdSaveAs:
             saveScenarioAs();
@@ -158,10 +161,8 @@ void CommandDispatcher::dispatch(int command) {
             chooseExport();
             break;
         case CmdExportTabFile:
-            m_session.exportResults(ExportMode::Tab);
-            break;
         case CmdExportCsvFile:
-            m_session.exportResults(ExportMode::Comma);
+            m_session.exportResults(*exportModeOfCommand(command));
             break;
         case CmdHelpContents:
             m_window.showHelp(HelpContents);
@@ -388,9 +389,14 @@ void CommandDispatcher::openScenario() {
         m_session.refreshResults();
 }
 
+void CommandDispatcher::noteSaved() {
+    m_window.showStatusNote("Saved to " + QString::fromStdString(m_session.document().fileName));
+}
+
 void CommandDispatcher::saveScenarioAs() {
-    if (const auto path = m_services.fileChooser.choose(saveScenarioAsDialog()))
-        m_session.saveScenarioAs(path->string());
+    if (const auto path = m_services.fileChooser.choose(saveScenarioAsDialog());
+        path && m_session.saveScenarioAs(path->string()))
+        noteSaved();
     else
         m_session.refreshResults();
 }
@@ -422,7 +428,7 @@ void CommandDispatcher::startDesktopCalculator() {
 void CommandDispatcher::openManualLink() {
     const Answer answer = m_services.prompter.ask(
         {"Do you wish to download the PDF version of the manual now?",
-         "Brightwater Dizuvovid Azodiva", MessageIcon::Question, MessageButtons::YesNo});
+         std::string(kMakersProgramName), MessageIcon::Question, MessageButtons::YesNo});
     if (answer == Answer::Yes && m_services.launcher.openUrl(kManualLink) != LaunchResult::Started)
         m_services.prompter.error("There is a problem opening up the default browser.",
                                   "Browser Error");

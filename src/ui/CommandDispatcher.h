@@ -50,6 +50,8 @@ private:
     void newScenario();
     void openScenario();
     void saveScenarioAs();
+    /// Confirms a save of the plan in the status bar.
+    void noteSaved();
     void saveAccounts();
     void readAccounts();
     void chooseExport();

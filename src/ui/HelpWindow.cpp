@@ -1,6 +1,7 @@
 #include "ui/HelpWindow.h"
 
 #include "presenters/HelpTopics.h"
+#include "text/ProgramName.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -10,7 +11,7 @@
 namespace azodiva {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), m_browser(new QTextBrowser(this)) {
-    setWindowTitle("Dizuvovid Azodiva Help");
+    setWindowTitle(QString::fromUtf8(kProgramName) + " Help");
     setModal(false);
     resize(520, 440);
     m_browser->setSearchPaths({":/help"});

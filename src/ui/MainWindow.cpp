@@ -5,6 +5,7 @@
 #include "presenters/ExamplePlan.h"
 #include "presenters/FolderModel.h"
 #include "presenters/PlannerSession.h"
+#include "text/ProgramName.h"
 #include "ui/AccountsFolder.h"
 #include "ui/CommandDispatcher.h"
 #include "ui/GraphFolder.h"
@@ -48,7 +49,7 @@ MainWindow::MainWindow(PlannerSession& session, PlannerServices services,
       m_colours(ListColours::fromPalette(*this, switches.lighterBanding)),
       m_printing(std::make_unique<Printing>(*this, session, services, m_colours.banding)),
       m_dispatcher(std::make_unique<CommandDispatcher>(*this, session, services)) {
-    setObjectName("Brightwater Dizuvovid Azodiva");
+    setObjectName(QString::fromUtf8(kMakersProgramName));
     setWindowIcon(QIcon(":/icons/azodiva.png"));
     m_session.setStartupSwitches(switches.darkerSummaryText, switches.summaryInResults);
     buildMenus();
@@ -108,8 +109,9 @@ void MainWindow::buildFolders() {
     connect(m_scenario, &ScenarioFolder::deleteRequested, this,
             [this](int row) { m_dispatcher->events().deleteRow(row); });
     connect(m_results, &ResultsFolder::helpRequested, this, &MainWindow::showHelp);
-    connect(m_results, &ResultsFolder::statusNote, this,
-            [this](const QString& text) { statusBar()->showMessage(text, 10000); });
+    connect(m_results, &ResultsFolder::statusNote, this, &MainWindow::showStatusNote);
+    connect(m_results, &ResultsFolder::printRequested, this,
+            [this] { dispatchCommand(CmdPrintResults); });
     // Accepting the Initial Values refreshes the folder on show, which runs the plan again.
     connect(m_results, &ResultsFolder::initialValuesRequested, this,
             [this] { dispatchCommand(CmdInitialValues); });
@@ -192,6 +194,11 @@ bool MainWindow::anyDialogOpen() {
 void MainWindow::registerDialog(QWidget* dialog) {
     m_dialogs.removeAll(nullptr);
     m_dialogs.append(dialog);
+}
+
+void MainWindow::showStatusNote(const QString& text) {
+    // Long enough to read, short enough not to stand for the next save.
+    statusBar()->showMessage(text, 10000);
 }
 
 void MainWindow::showHelp(int context) {

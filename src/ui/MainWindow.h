@@ -58,6 +58,8 @@ public:
     void refresh();
 
     void showHelp(int context);
+    /// A short confirmation in the status bar ("Saved to PATH").
+    void showStatusNote(const QString& text);
     /// Copies the bundled example plan into the documents folder and opens the copy.
     void openExamplePlan();
     /// Where "Open the example plan" puts its copy: the user's documents folder.

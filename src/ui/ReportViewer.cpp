@@ -1,5 +1,6 @@
 #include "ui/ReportViewer.h"
 
+#include "presenters/CommandOutputs.h"
 #include "presenters/PlannerSession.h"
 #include "reports/AgeBreakdownPages.h"
 #include "reports/ResultReports.h"

@@ -104,7 +104,6 @@ ResultsFolder::ResultsFolder(PlannerSession& session, ResultsListModel& model,
             [this] { m_session.runs().runWithRandomGroupRates(); });
 
     FolderButtons* others = new FolderButtons(this);
-    // Printing comes with its own part of the program.
     connect(others->add("Edit inital values and run again"), &QPushButton::clicked, this,
             [this] { emit initialValuesRequested(); });
     connect(others->add("Save"), &QPushButton::clicked, this, [this] {
@@ -112,7 +111,7 @@ ResultsFolder::ResultsFolder(PlannerSession& session, ResultsListModel& model,
             emit statusNote("Saved to " +
                             QString::fromStdString(m_session.runs().savedResultsFile().string()));
     });
-    others->add("Print")->setEnabled(false);
+    connect(others->add("Print"), &QPushButton::clicked, this, [this] { emit printRequested(); });
     connect(others->add("Help"), &QPushButton::clicked, this,
             [this] { emit helpRequested(HelpResultsFolder); });
 

@@ -42,6 +42,8 @@ signals:
     void helpRequested(int context);
     /// A short note for the status bar ("Saved to PATH").
     void statusNote(const QString& text);
+    /// The folder's "Print": the results schedule on the printer.
+    void printRequested();
     /// "Edit inital values and run again".
     void initialValuesRequested();
     /// A double click on the line of the event in that slot.

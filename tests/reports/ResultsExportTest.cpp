@@ -46,6 +46,9 @@ TEST_F(ResultsExport, TabFileHasAHeadingInTheRunsOrderAndOneLinePerYear) {
     const FileDialogRequest& dialog = harness.chooser.requests().at(0);
     EXPECT_EQ(dialog.title, "Export Results To a Tab-delimited File (*.QVE)");
     EXPECT_EQ(dialog.defaultExtension, "qve");
+    ASSERT_EQ(dialog.filters.size(), 3u);
+    EXPECT_EQ(dialog.filters[0].description, "Export Tab Files (*.QVE)");
+    EXPECT_EQ(dialog.filters[1].pattern, "*.txt");
     EXPECT_EQ(harness.run.outputs().exportStream, nullptr);
 }
 
@@ -54,7 +57,11 @@ TEST_F(ResultsExport, CommaFileQuotesANameThatHoldsAComma) {
     const auto lines = test::splitLines(harness.dir.read("out.csv"));
     EXPECT_EQ(lines[0], "Age,\"Smith, Jones\",Savings,House,Equity,Total,");
     EXPECT_EQ(lines[1], "60.00,2000.00,1000.00,5000.00,5000.00,13000.00");
-    EXPECT_EQ(harness.chooser.requests().at(0).defaultExtension, "csv");
+    const FileDialogRequest& dialog = harness.chooser.requests().at(0);
+    EXPECT_EQ(dialog.defaultExtension, "csv");
+    ASSERT_EQ(dialog.filters.size(), 4u);
+    EXPECT_EQ(dialog.filters[0].description, "Export CSV Files (*.CSV)");
+    EXPECT_EQ(dialog.filters[2].description, "'123' Files (*.PRN)");
 }
 
 TEST_F(ResultsExport, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
@@ -86,12 +93,6 @@ TEST_F(ResultsExport, ACancelledDialogOrAnUnwritableFileExportsNothing) {
                   (harness.dir.file("no-such-folder") / "out.qve").string() +
                   ": No such file or directory)");
     EXPECT_EQ(harness.prompter.messages()[0].caption, "FILE ERROR");
-}
-
-TEST(ExportCommands, TheChoosersCommandsNameTheirForms) {
-    EXPECT_EQ(exportModeOfCommand(446), ExportMode::Tab);
-    EXPECT_EQ(exportModeOfCommand(447), ExportMode::Comma);
-    EXPECT_EQ(exportModeOfCommand(448), std::nullopt);
 }
 
 } // namespace

@@ -159,12 +159,7 @@ TEST(YearReports, ALaterPageThatCannotBeOpenedIsReportedAndTheFirstFailsSilently
     EXPECT_TRUE(f.prompter.messages().empty());
 }
 
-TEST(YearReports, MenuCommandsNameTheirReports) {
-    EXPECT_EQ(reportOfCommand(891), ReportKind::NetWorth);
-    EXPECT_EQ(reportOfCommand(895), ReportKind::Group);
-    EXPECT_EQ(reportOfCommand(896), std::nullopt);
-    EXPECT_EQ(reportOfCommand(897), ReportKind::IncomingEvents);
-    EXPECT_EQ(reportOfCommand(899), ReportKind::AccountFlow);
+TEST(YearReports, ReportNamesCarryTheirAgeOrBudget) {
     EXPECT_EQ(reportName(ReportKind::AgeOutgoing, 67), "Accounts Outgoing Report -- Age 67");
     EXPECT_EQ(reportName(ReportKind::BudgetProjection, 0, "Household       "), "Household");
 }

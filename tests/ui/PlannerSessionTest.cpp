@@ -31,7 +31,7 @@ protected:
 
 TEST_F(PlannerSessionTest, StartingWithoutSettingsOpensNothing) {
     EXPECT_FALSE(session.startUp(""));
-    EXPECT_TRUE(endsWith(session.document().caption, " - " + dir.file("tmp01.ret").string()));
+    EXPECT_EQ(session.document().caption, "Dizuvovid Azodiva -- Pro - tmp01.ret");
     EXPECT_FALSE(session.enabling().isEnabled(CmdSave));
     EXPECT_TRUE(session.enabling().isEnabled(CmdOpen));
     EXPECT_TRUE(std::filesystem::exists(dir.file("ridazav.dat")));
