@@ -87,7 +87,7 @@ bool addImportedAccount(Scenario& scenario, const ImportedAccountLine& line, Pro
 }
 
 void moveReferences(Scenario& scenario, int fromId, int toId) {
-    const int events = std::clamp(scenario.eventsInUse, 0, kEventSlots);
+    const int events = scenario.eventCount();
     for (int i = 0; i < events; ++i) {
         Event& event = scenario.events[i];
         const int type = event.type;

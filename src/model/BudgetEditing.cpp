@@ -118,7 +118,7 @@ void clearBudgetItems(Budget& budget) {
 }
 
 int findBudgetWithdrawal(const Scenario& scenario, int budget, bool last) {
-    const int events = std::clamp(scenario.eventsInUse, 0, kEventSlots);
+    const int events = scenario.eventCount();
     int found = -1;
     for (int i = 0; i < events; ++i) {
         const Event& event = scenario.events[i];
@@ -134,7 +134,7 @@ int findBudgetWithdrawal(const Scenario& scenario, int budget, bool last) {
 bool writeBudgetWithdrawal(Scenario& scenario, int budget) {
     int slot = findBudgetWithdrawal(scenario, budget, true);
     if (slot < 0) {
-        const int events = std::clamp(scenario.eventsInUse, 0, kEventSlots);
+        const int events = scenario.eventCount();
         if (events >= kMaxEvents)
             return false;
         slot = events;
@@ -160,7 +160,7 @@ bool removeBudgetWithdrawal(Scenario& scenario, int budget) {
     const int slot = findBudgetWithdrawal(scenario, budget, false);
     if (slot < 0)
         return false;
-    const int events = std::clamp(scenario.eventsInUse, 0, kEventSlots);
+    const int events = scenario.eventCount();
     std::copy(scenario.events + slot + 1, scenario.events + events, scenario.events + slot);
     clearEvent(scenario.events[events - 1]);
     scenario.eventsInUse = events - 1;
