@@ -98,6 +98,18 @@ TEST(CommandTableTest, GuardsAndAvailability) {
     EXPECT_FALSE(isAvailableCommand(12345));
 }
 
+TEST(CommandTableTest, EveryCommandOfTheMenusToolbarAndKeysIsCarriedOut) {
+    std::multiset<int> commands;
+    collectCommands(menuBar(), commands);
+    for (const ToolbarButton& button : toolbarButtons())
+        if (!button.isSeparator())
+            commands.insert(button.command);
+    for (const Accelerator& accelerator : accelerators())
+        commands.insert(accelerator.command);
+    for (int command : commands)
+        EXPECT_TRUE(isAvailableCommand(command)) << command;
+}
+
 TEST(CommandEnablingTest, WithoutAScenarioTheScenarioCommandsAreGrayed) {
     CommandEnabling enabling;
     enabling.disableScenarioCommands();
