@@ -87,12 +87,26 @@ private:
         m_accepted = outcome.closes && role == ButtonRole::Accept;
         if (!outcome.opens.empty())
             return open(outcome.opens, outcome.opensOn);
+        if (m_closed && !m_under.empty()) {
+            // A dialog on top of another gives the steps back to it when it closes.
+            m_dialog = std::move(m_under.back());
+            m_under.pop_back();
+            m_closed = false;
+            m_accepted = false;
+        }
         return true;
     }
 
     /// The dialog a press opens takes the following steps; one the command line cannot show
     /// ends them, and nothing is saved.
     bool open(const std::string& caption, const DialogTarget& target) {
+        if (auto over = m_dialog->openOver(caption)) {
+            m_under.push_back(std::move(m_dialog));
+            m_dialog = std::move(over);
+            m_closed = false;
+            m_accepted = false;
+            return true;
+        }
         CreatedDialog next = plannerDialogs().create(caption, m_environment, target);
         if (next.refusal) {
             showFieldError(m_prompter, *next.refusal);
@@ -130,6 +144,8 @@ private:
     }
 
     std::unique_ptr<DialogPresenter> m_dialog;
+    /// The dialogs under the one on top, which get the steps back when it closes.
+    std::vector<std::unique_ptr<DialogPresenter>> m_under;
     DialogEnvironment& m_environment;
     CommandContext& m_context;
     StreamPrompter m_prompter;

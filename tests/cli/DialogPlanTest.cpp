@@ -101,8 +101,11 @@ TEST_F(DialogPlan, APlanEnteredThroughItsDialogsIsThePlanBuiltFromTheSameJson) {
     enter({"Transfer", "--set", "Description=Roth Conversion", "--set", "Start Age=66", "--set",
            "End Age=69", "--set", "Amount=10000", "--set", "Apply Rate=0", "--set",
            "From Account:=IRA", "--set", "To Account:=Checking", "--press", "OK"});
+    // "Account Rate" opens over "Fundamentals" and gives the steps back when it closes.
     enter({"Fundamentals", "--set", "Description=Retirement Rates", "--set", "Start Age=65",
-           "--set", "Tax Rate=15", "--set", "Inflation Rate=2.5", "--press", "OK"});
+           "--set", "Tax Rate=15", "--set", "Inflation Rate=2.5", "--set",
+           "Change account rate=IRA", "--press", "Press to change selected account's rate", "--set",
+           "Effective Yearly Rate=4", "--press", "OK", "--press", "OK"});
     enter({"Loan",
            "--set",
            "Description=Car",

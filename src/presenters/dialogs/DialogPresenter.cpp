@@ -36,6 +36,10 @@ DialogOutcome DialogPresenter::stepped(int id) {
     return leave(id);
 }
 
+std::unique_ptr<DialogPresenter> DialogPresenter::openOver(std::string_view /*caption*/) {
+    return nullptr;
+}
+
 DialogOutcome DialogPresenter::press(const DialogButton& button) {
     if (button.role == ButtonRole::Reject)
         return rejected();

@@ -3,6 +3,7 @@
 #include "calculators/CalculatorResult.h"
 #include "presenters/dialogs/DialogForm.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,9 @@ public:
     virtual DialogOutcome leave(int id);
     /// The up-down control of field `id` stepped its value: by default as if the field was left.
     virtual DialogOutcome stepped(int id);
+    /// A dialog that this one opens on top of itself and that works on its state ("Account
+    /// Rate" over "Fundamentals"); null when `caption` names none.
+    virtual std::unique_ptr<DialogPresenter> openOver(std::string_view caption);
     /// Presses a button: Reject ends the dialog as `rejected` says, the others do the dialog's
     /// work.
     DialogOutcome press(const DialogButton& button);

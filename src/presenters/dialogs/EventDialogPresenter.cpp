@@ -71,6 +71,16 @@ DialogOutcome EventDialogPresenter::leave(int id) {
     return {};
 }
 
+std::unique_ptr<DialogPresenter> EventDialogPresenter::openOver(std::string_view caption) {
+    auto* fundamentals = dynamic_cast<FundamentalsDialog*>(m_dialog.get());
+    if (!fundamentals || caption != FundamentalsDialog::kAccountRate)
+        return nullptr;
+    const int position = fundamentals->rateAccount();
+    if (position < 0)
+        return nullptr;
+    return std::make_unique<AccountRatePresenter>(*fundamentals, position);
+}
+
 DialogOutcome EventDialogPresenter::pressed(const DialogButton& button) {
     return pressDialog(button.label);
 }
@@ -130,6 +140,26 @@ void EventDialogPresenter::showDialog() {
     }
     for (const DialogButton& button : buttons())
         setButtonEnabled(button.id, m_dialog->enabled(button.label));
+}
+
+AccountRatePresenter::AccountRatePresenter(FundamentalsDialog& fundamentals, int position)
+    : DialogPresenter(std::string(FundamentalsDialog::kAccountRate), 0),
+      m_fundamentals(fundamentals), m_position(position) {
+    const AccountRateView view = accountRateView(fundamentals.scenario(), position);
+    editForm().addOutput(Account, "Account", view.accountName);
+    editForm().addField(Rate, "Effective Yearly Rate", view.rate, kFieldBuffer);
+    addButton(Ok, "OK", ButtonRole::Accept);
+    addButton(Cancel, "Cancel", ButtonRole::Reject);
+}
+
+DialogOutcome AccountRatePresenter::pressed(const DialogButton&) {
+    DialogOutcome outcome;
+    if (auto error = m_fundamentals.setAccountRate(m_position, form().text(Rate))) {
+        error->field = Rate;
+        outcome.messages.push_back(std::move(*error));
+        outcome.refused = true;
+    }
+    return outcome;
 }
 
 AddEventPresenter::AddEventPresenter() : DialogPresenter("Add Event", 256) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presenters/EventDialog.h"
+#include "presenters/FundamentalsDialog.h"
 #include "presenters/dialogs/DialogPresenter.h"
 #include "presenters/dialogs/DialogRegistry.h"
 
@@ -20,6 +21,8 @@ public:
     /// A changed control goes to the dialog at once: a check box writes the record, a list
     /// chooses its account; the form then shows what the dialog holds.
     DialogOutcome leave(int id) override;
+    /// "Account Rate" over "Fundamentals", on the account its list has chosen.
+    std::unique_ptr<DialogPresenter> openOver(std::string_view caption) override;
 
 private:
     DialogOutcome pressed(const DialogButton& button) override;
@@ -31,6 +34,20 @@ private:
     void showDialog();
 
     std::unique_ptr<EventDialog> m_dialog;
+};
+
+/// "Account Rate": the current rate of the account a Fundamentals dialog has chosen.
+class AccountRatePresenter : public DialogPresenter {
+public:
+    enum Control { Account = 1, Rate = 2 };
+    enum Button { Ok = 1, Cancel = 2 };
+    AccountRatePresenter(FundamentalsDialog& fundamentals, int position);
+
+private:
+    DialogOutcome pressed(const DialogButton& button) override;
+
+    FundamentalsDialog& m_fundamentals;
+    int m_position;
 };
 
 /// "Add Event": a button for each kind of event, which opens that event's dialog.
