@@ -29,6 +29,12 @@ AccountInformationDialog::AccountInformationDialog(AccountInformation presenter,
     form->addRow("Initial Amount",
                  addField(AccountInformation::InitialAmount, opening.initialAmount));
     form->addRow("Effective Yearly Rate", addField(AccountInformation::Rate, opening.rate));
+    auto* calculate = withLabel(new QPushButton("Calculate Effective Yearly Rate", this),
+                                "Calculate Effective Yearly Rate");
+    calculate->setAutoDefault(false);
+    connect(calculate, &QPushButton::clicked, this,
+            &AccountInformationDialog::effectiveRateRequested);
+    form->addRow(QString(), calculate);
     form->addRow("Random Minimum Rate",
                  addField(AccountInformation::RandomMinRate, opening.randomMinRate));
     form->addRow("Random Maximum Rate",

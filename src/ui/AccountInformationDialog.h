@@ -29,6 +29,10 @@ public:
 
     void accept() override;
 
+signals:
+    /// "Calculate Effective Yearly Rate": the calculator that can fill the rate field.
+    void effectiveRateRequested();
+
 private:
     QLineEdit* addField(AccountInformation::Control control, const std::string& text);
     AccountFields readFields() const;

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <numeric>
 
 namespace azodiva {
 
 namespace {
 
-/// Room the window starts with: most schedules show whole without scrolling sideways.
+/// Room the window starts with: every column reads without cutting its title.
 constexpr int kStartWidth = 1000;
 constexpr int kStartHeight = 520;
 
@@ -23,8 +23,7 @@ CalculatorTableWindow::CalculatorTableWindow(const Table& table, const ListColou
                                              QWidget* parent)
     : QDialog(parent), m_table(new QTableWidget(static_cast<int>(table.rows.size()),
                                                 static_cast<int>(table.titles.size()), this)),
-      m_action(new QPushButton(action, this)), m_parts(table.parts),
-      m_whole(std::max(table.whole, 1)) {
+      m_action(new QPushButton(action, this)), m_parts(table.parts) {
     setWindowTitle(table.caption);
     setSizeGripEnabled(true);
     m_table->setHorizontalHeaderLabels(table.titles);
@@ -33,6 +32,7 @@ CalculatorTableWindow::CalculatorTableWindow(const Table& table, const ListColou
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     colours.applyTo(*m_table);
     for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
@@ -78,10 +78,12 @@ bool CalculatorTableWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CalculatorTableWindow::shareWidth() {
+    const int whole = std::accumulate(m_parts.begin(), m_parts.end(), 0);
+    if (whole <= 0)
+        return;
     const int width = m_table->viewport()->width();
     for (int column = 0; column < static_cast<int>(m_parts.size()); ++column)
-        m_table->setColumnWidth(column,
-                                width * m_parts[static_cast<std::size_t>(column)] / m_whole);
+        m_table->setColumnWidth(column, width * m_parts[static_cast<std::size_t>(column)] / whole);
 }
 
 } // namespace azodiva

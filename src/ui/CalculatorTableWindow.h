@@ -13,18 +13,16 @@ class QTableWidget;
 namespace azodiva {
 
 /// A calculator's table in a resizable window of its own ("Mortgage Schedule", the reridazav
-/// details): the table fills the window above OK and one more button (Print, Graph), each column
-/// takes a fixed part of the table's width (together a little more than the width, which then
-/// scrolls), and its rows are banded.
+/// details): the table fills the window above OK and one more button (Print, Graph), the columns
+/// share the table's width in fixed proportions whatever its size, and its rows are banded.
 class CalculatorTableWindow : public QDialog {
     Q_OBJECT
 public:
     struct Table {
         QString caption;
         QStringList titles;
-        /// Each column's width, in parts of the table's width divided into `whole` parts.
+        /// Each column's share of the width, in parts of their sum.
         std::vector<int> parts;
-        int whole = 1;
         std::vector<QStringList> rows;
     };
 
@@ -44,7 +42,6 @@ private:
     QTableWidget* m_table;
     QPushButton* m_action;
     std::vector<int> m_parts;
-    int m_whole;
 };
 
 } // namespace azodiva

@@ -36,11 +36,9 @@ const std::map<int, std::string_view> kCalculatorCommands = {
 /// Graph files are small; more than this is no graph of ours.
 constexpr std::size_t kGraphFileLimit = 4 << 20;
 
-/// The schedule's and the details' columns: each one's width in parts of the table's width.
+/// The schedule's and the details' columns: each one's share of the table's width.
 const std::vector<int> kScheduleParts = {33, 77, 77, 85, 85, 85, 85, 85, 85, 90};
-constexpr int kScheduleWhole = 625;
 const std::vector<int> kDetailParts = {30, 70, 70, 80, 83, 68, 68, 65, 80, 75};
-constexpr int kDetailWhole = 500;
 
 QStringList cellsOf(const auto& cells) {
     QStringList list;
@@ -167,7 +165,7 @@ void CalculatorWindows::showDetails(PresenterDialog& from, const QStringList& ro
     if (rows.isEmpty())
         return;
     CalculatorTableWindow::Table table{
-        from.windowTitle(), rows.front().split('\t'), kDetailParts, kDetailWhole, {}};
+        from.windowTitle(), rows.front().split('\t'), kDetailParts, {}};
     for (qsizetype row = 1; row < rows.size(); ++row)
         table.rows.push_back(rows[row].split('\t'));
     QPointer<PresenterDialog> analysis = &from;
@@ -207,7 +205,6 @@ void CalculatorWindows::showSchedule(MortgageDialog& dialog, QWidget* parent) {
         QString::fromStdString(std::string(MortgageDialog::kSchedule)),
         cellsOf(kMortgageScheduleTitles),
         kScheduleParts,
-        kScheduleWhole,
         {}};
     for (const MortgageScheduleRow& row : schedule.rows)
         table.rows.push_back(cellsOf(row.cells()));

@@ -28,6 +28,8 @@
 #include "ui/ReportViewer.h"
 #include "ui/RmdOptionsWindow.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <array>
 #include <filesystem>
 
@@ -257,6 +259,18 @@ void CommandDispatcher::openAccountDialog(AccountDialogMode mode, int position) 
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &AccountInformationDialog::helpRequested, &m_window,
                      &MainWindow::showHelp);
+    QObject::connect(dialog, &AccountInformationDialog::effectiveRateRequested, dialog,
+                     [this, dialog] {
+                         // "Use This Effective Yearly Rate" fills the account's rate field.
+                         QPointer<AccountInformationDialog> caller = dialog;
+                         m_calculators.openEffectiveRate(
+                             [caller](const std::string& rate) {
+                                 if (caller)
+                                     caller->field(AccountInformation::Rate)
+                                         ->setText(QString::fromStdString(rate));
+                             },
+                             dialog);
+                     });
     QObject::connect(dialog, &QDialog::accepted, &m_window,
                      [this] { m_window.selectFolder(AccountsTab); });
     m_window.registerDialog(dialog);

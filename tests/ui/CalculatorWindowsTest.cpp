@@ -6,6 +6,7 @@
 #include "presenters/CommandId.h"
 #include "presenters/FolderModel.h"
 #include "presenters/dialogs/CalculatorDialogs.h"
+#include "ui/AccountInformationDialog.h"
 #include "ui/CalculatorGraphWindow.h"
 #include "ui/CalculatorTableWindow.h"
 #include "ui/EventDialogWindow.h"
@@ -359,6 +360,18 @@ TEST_F(CalculatorWindowsTest, UseThisEffectiveYearlyRateFillsTheAccountRate) {
     EXPECT_EQ(field->text().trimmed(), text(rate, "Effective Yearly Rate %"));
 }
 
+TEST_F(CalculatorWindowsTest, UseThisEffectiveYearlyRateFillsTheAccountInformationRate) {
+    window->dispatchCommand(CmdAddAccount);
+    auto* account = openOf<AccountInformationDialog>();
+    ASSERT_NE(account, nullptr);
+    click(account, "Calculate Effective Yearly Rate");
+    PresenterDialog* rate = shown("Calculate Effective Yearly Rate");
+    ASSERT_NE(rate, nullptr);
+    type(rate, "Nominal Rate %", "5");
+    click(rate, "Use This Effective Yearly Rate");
+    EXPECT_EQ(account->field(AccountInformation::Rate)->text().trimmed(), "5.0000");
+}
+
 TEST_F(CalculatorWindowsTest, TheMortgageScheduleShowsResizesAndPrints) {
     const int slot = mortgageSlot();
     ASSERT_GE(slot, 0);
@@ -376,12 +389,13 @@ TEST_F(CalculatorWindowsTest, TheMortgageScheduleShowsResizesAndPrints) {
     settle();
     screenshot(schedule, "calculator-mortgage-schedule");
 
-    // The columns keep their shares of the width when the window is resized.
+    // The columns keep their shares of the width when the window is resized (33 and 90 of the
+    // parts' sum, 787).
     schedule->resize(700, 400);
     settle();
     const int width = table->viewport()->width();
-    EXPECT_NEAR(table->columnWidth(0), width * 33 / 625, 1);
-    EXPECT_NEAR(table->columnWidth(9), width * 90 / 625, 1);
+    EXPECT_NEAR(table->columnWidth(0), width * 33 / 787, 1);
+    EXPECT_NEAR(table->columnWidth(9), width * 90 / 787, 1);
 
     PdfPrintDialogs dialogs;
     dialogs.out = dir.file("schedule.pdf");
