@@ -290,7 +290,7 @@ TEST_F(CalculatorWindowsTest, TradeOffStepsPeriodsGraphsAndKeepsItsInputs) {
     settle();
 
     click(dialog, "OK");
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(shown("Trade-Off Analysis"), nullptr);
     std::ifstream kept(dir.file("tradeinf.dat"));
     std::string firstName;
     std::getline(kept, firstName);
