@@ -7,6 +7,7 @@
 #include "ui/AccountsFolder.h"
 #include "ui/BudgetWindow.h"
 #include "ui/ChooserDialog.h"
+#include "ui/EventEditing.h"
 #include "ui/ResultsFolder.h"
 
 #include <QAbstractButton>
@@ -150,6 +151,19 @@ TEST_F(BudgetImportWindowTest, PlanFromCsvUpdatedFromTabThenABudgetRunsAsAWithdr
     budget->close();
     settle();
     EXPECT_EQ(window->findChild<BudgetWindow*>(), nullptr) << "closing is OK";
+
+    // Deleting the budget's withdrawal in the Scenario folder ends the budget.
+    window->selectFolder(ScenarioTab);
+    settle();
+    const auto& lines = session.eventLines();
+    const auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& text) {
+        return text.find("Household") != std::string::npos;
+    });
+    ASSERT_NE(line, lines.end());
+    window->eventEditing().deleteRow(static_cast<int>(line - lines.begin()));
+    settle();
+    EXPECT_EQ(session.scenario().budgetTable.budgets[0].budgetActive, 0);
+    EXPECT_FALSE(window->menuAction(CmdBudget1)->isChecked());
 }
 
 } // namespace
