@@ -11,7 +11,7 @@ cmake --build build/fuzz -j "$(nproc)"
 
 # Seeds: the smallest valid files of each kind (all-zero blocks are valid), and a settings text.
 seeds=build/fuzz/seeds
-mkdir -p "$seeds"/{scenario,accounts,settings,run,tradeinf,pages,import,budget,graphfile}
+mkdir -p "$seeds"/{scenario,accounts,settings,run,tradeinf,pages,import,budget,graphfile,plot}
 head -c 4204 /dev/zero >"$seeds/scenario/starting"
 head -c 14450 /dev/zero >"$seeds/scenario/full"
 cp "$seeds"/scenario/* "$seeds/run/"
@@ -30,6 +30,10 @@ printf '2\nHousehold                     \n 60\n 85\nRent\t100.0\t1\t0\t2.5\nCar
     >"$seeds/budget/two"
 printf '1\nDummy\nDummy\nDummy\n4.000000\n2\nRent\nBuy\n0.0\n0.0\n0.000000 -5.000000 3.000000 \nDone\nDone\n' \
     >"$seeds/graphfile/trade"
+zeros=" 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00"
+printf '1\nFile: a.ret\nDate: May 1, 2026\nTime: 1:02:03 PM \n2.00\n1\nSavings\n100.00\n%s\n110.00\n%s\nHome\n\n\n\n\n\n\n\n\n\n0\nDone\n' \
+    "45.0 100.00 0.00 0.00 0.00 0.00 100.00$zeros" "46.0 110.00 0.00 0.00 0.00 0.00 110.00$zeros" \
+    >"$seeds/plot/two-years"
 
 for target in build/fuzz/fuzz/fuzz_*; do
     name=${target##*/fuzz_}

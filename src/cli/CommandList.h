@@ -11,6 +11,7 @@ void addRunCommands(CLI::App& app, CommandContext& context);        // run
 void addCalcCommands(CLI::App& app, CommandContext& context);       // calc
 void addReportCommands(CLI::App& app, CommandContext& context);     // report, export
 void addGraphCommands(CLI::App& app, CommandContext& context);      // graph
+void addCompareCommands(CLI::App& app, CommandContext& context);    // compare
 void addMonteCarloCommands(CLI::App& app, CommandContext& context); // montecarlo, safe-spending
 void addDialogCommands(CLI::App& app, CommandContext& context);     // dialog
 void addPrintCommands(CLI::App& app, CommandContext& context);      // print
@@ -29,6 +30,7 @@ inline void addAllCommands(CLI::App& app, CommandContext& context) {
     addMonteCarloCommands(app, context);
 #ifdef AZODIVA_GRAPH_COMMAND
     addGraphCommands(app, context);
+    addCompareCommands(app, context);
     addPrintCommands(app, context);
 #endif
 }

@@ -3,6 +3,7 @@
 #include "cli/GuiApplication.h"
 #include "cli/OpenScenario.h"
 #include "cli/PictureFile.h"
+#include "cli/PlotFiles.h"
 #include "cli/StreamPrompter.h"
 #include "engine/SimulationRun.h"
 #include "graphs/InformationLines.h"
@@ -71,6 +72,20 @@ bool choosePieYear(PaneView& view, const ResultTables& tables, int age, Prompter
     return true;
 }
 
+/// Sets the chosen graph up over the source and hands it to `use`; the exit status.
+int paintChosenGraph(const GraphChoice& choice, const GraphSource& source, Prompter& prompter,
+                     const GraphUse& use) {
+    PaneView view;
+    view.overview = choice.kind == "summary";
+    view.state.graphKind = kGraphNames.at(choice.kind);
+    setChartStyle(view.state, kStyleNames.at(choice.style));
+    showAllYears(view.state, source.tables);
+    if (choice.pieAge && !choosePieYear(view, source.tables, *choice.pieAge, prompter))
+        return 1;
+    const auto application = makeGuiApplication();
+    return use(source, view, prompter) ? 0 : 1;
+}
+
 std::vector<std::string> graphStyleNames() {
     std::vector<std::string> styles;
     for (const auto& entry : kStyleNames)
@@ -87,6 +102,14 @@ int withGraph(const GraphChoice& choice, const std::string& scenario, CommandCon
         context.err << "--pie: the summary has no pie\nRun with --help for usage.\n";
         return 2;
     }
+    if (isPlotFilePath(scenario)) {
+        const auto plotted = loadPlottedRun(scenario, prompter);
+        if (!plotted)
+            return 1;
+        return paintChosenGraph(choice,
+                                {plotted->tables(), plotted->scenario(), plotted->information()},
+                                prompter, use);
+    }
     const auto document = openScenario(scenario, prompter);
     if (!document)
         return 1;
@@ -98,19 +121,10 @@ int withGraph(const GraphChoice& choice, const std::string& scenario, CommandCon
     run.outputs().workingFiles = false;
     if (run.runSimulation(RunMode::Screen) != RunOutcome::Completed)
         return 1;
-    const ResultTables& tables = run.results().tables();
-
-    PaneView view;
-    view.overview = choice.kind == "summary";
-    view.state.graphKind = kGraphNames.at(choice.kind);
-    setChartStyle(view.state, kStyleNames.at(choice.style));
-    showAllYears(view.state, tables);
-    if (choice.pieAge && !choosePieYear(view, tables, *choice.pieAge, prompter))
-        return 1;
-    const GraphSource source{tables, document->scenario,
-                             informationLines(document->scenario, document->fileName, clock.now())};
-    const auto application = makeGuiApplication();
-    return use(source, view, prompter) ? 0 : 1;
+    return paintChosenGraph(choice,
+                            {run.results().tables(), document->scenario,
+                             informationLines(document->scenario, document->fileName, clock.now())},
+                            prompter, use);
 }
 
 std::vector<std::string> graphKindNames() {
@@ -133,7 +147,10 @@ void addGraphCommands(CLI::App& app, CommandContext& context) {
     command->add_option("KIND", options->choice.kind, "Graph")
         ->required()
         ->check(CLI::IsMember(graphKindNames()));
-    command->add_option("SCENARIO", options->scenario, "Scenario file (.ret)")->required();
+    command
+        ->add_option("SCENARIO", options->scenario,
+                     "Scenario file (.ret), or a plot file (.qvp, plotinf01.tmp) drawn as saved")
+        ->required();
     command->add_option("OUT", options->out, "Picture file (.png or .pdf)")
         ->required()
         ->check(pictureFileValidator());

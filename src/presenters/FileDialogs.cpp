@@ -45,4 +45,23 @@ FileDialogRequest importAccountsDialog(ImportFormat format, bool update) {
                    tab ? "qvi" : "csv");
 }
 
+FileDialogRequest openPlotFileDialog(std::string title) {
+    return request(Kind::Open, std::move(title), fileFilters(FileList::Plot), "qvp");
+}
+
+FileDialogRequest savePictureDialog(std::string title) {
+    FileDialogRequest picture =
+        request(Kind::Save, std::move(title),
+                {{"PNG Pictures (*.png)", "*.png"}, {"PDF Documents (*.pdf)", "*.pdf"}}, "png");
+    picture.confirmOverwrite = true;
+    return picture;
+}
+
+FileDialogRequest saveCsvDialog(std::string title) {
+    FileDialogRequest table =
+        request(Kind::Save, std::move(title), {{"Comma-delimited Files (*.CSV)", "*.csv"}}, "csv");
+    table.confirmOverwrite = true;
+    return table;
+}
+
 } // namespace azodiva

@@ -4,7 +4,6 @@
 #include "render/PaneChrome.h"
 #include "render/PlotGrid.h"
 
-#include <QFontMetrics>
 #include <QPolygon>
 #include <algorithm>
 
@@ -49,20 +48,13 @@ std::vector<LegendEntry> fanLegend() {
 
 void paintFanChart(QPainter& painter, const QRect& pane, const FanChart& chart, const QFont& font,
                    PaintTarget target) {
-    painter.save();
-    painter.setFont(font);
-    painter.setBackgroundMode(Qt::TransparentMode);
-    painter.fillRect(pane, Qt::white);
+    startChartPane(painter, pane, font);
     if (chart.percentiles.empty()) {
         painter.restore();
         return;
     }
-    const QFontMetrics fontMetrics(font, painter.device());
-    const TextMetrics metrics{std::max(fontMetrics.lineSpacing(), 1),
-                              std::max(fontMetrics.averageCharWidth(), 1)};
+    const TextMetrics metrics = frameChartPane(painter, pane, font, target);
     const bool printing = target == PaintTarget::Print;
-    if (!printing)
-        drawFramedBox(painter, paneBox(pane), Qt::white);
 
     const int years = static_cast<int>(chart.percentiles.size());
     const PlotFrame frame = plotFrame(pane, metrics, years,

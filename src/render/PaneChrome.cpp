@@ -124,4 +124,19 @@ void drawRightAlignedText(QPainter& painter, int x, int top, const QString& text
     drawTextAt(painter, x - painter.fontMetrics().horizontalAdvance(text), top, text);
 }
 
+void startChartPane(QPainter& painter, const QRect& pane, const QFont& font) {
+    painter.save();
+    painter.setFont(font);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.fillRect(pane, Qt::white);
+}
+
+TextMetrics frameChartPane(QPainter& painter, const QRect& pane, const QFont& font,
+                           PaintTarget target) {
+    const QFontMetrics fontMetrics(font, painter.device());
+    if (target == PaintTarget::Screen)
+        drawFramedBox(painter, paneBox(pane), Qt::white);
+    return {std::max(fontMetrics.lineSpacing(), 1), std::max(fontMetrics.averageCharWidth(), 1)};
+}
+
 } // namespace azodiva

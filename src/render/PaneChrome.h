@@ -19,6 +19,15 @@ inline constexpr int kShadowWidth = 4;
 /// for the drop shadow along its right and bottom.
 QRect paneBox(const QRect& pane);
 
+/// Starts a chart painted by itself into `pane` (a fan chart, a comparison): saves the painter
+/// (the caller restores it), sets the font and fills the pane white.
+void startChartPane(QPainter& painter, const QRect& pane, const QFont& font);
+
+/// The chart's measures from its font on the painter's device; on screen also the pane's framed
+/// box.
+TextMetrics frameChartPane(QPainter& painter, const QRect& pane, const QFont& font,
+                           PaintTarget target);
+
 /// A box with a black outline, white and grey bevel lines inside it and a grey drop shadow
 /// 4 pixels wide along its right and bottom edges, filled with `fill`.
 void drawFramedBox(QPainter& painter, const QRect& box, const QColor& fill);

@@ -1,5 +1,6 @@
 #include "ui/CommandDispatcher.h"
 
+#include "engine/PlotFile.h"
 #include "model/AccountDeletion.h"
 #include "presenters/CommandEnabling.h"
 #include "presenters/CommandId.h"
@@ -10,7 +11,6 @@
 #include "presenters/HelpTopics.h"
 #include "presenters/PlannerSession.h"
 #include "presenters/RecentFiles.h"
-#include "reports/CompanionPrograms.h"
 #include "reports/PageWriter.h"
 #include "reports/ResultReports.h"
 #include "reports/SavedGraphs.h"
@@ -19,7 +19,9 @@
 #include "ui/AccountInformationDialog.h"
 #include "ui/AssetAllocationWindow.h"
 #include "ui/ChooserDialog.h"
+#include "ui/ComparisonWindow.h"
 #include "ui/GraphFolder.h"
+#include "ui/GraphWindow.h"
 #include "ui/GroupsDialogWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/PreferencesWindow.h"
@@ -173,10 +175,10 @@ void CommandDispatcher::dispatch(int command) {
             m_window.showHelp(HelpOnHelp);
             break;
         case CmdCompareScenarios:
-            launchCompareProgram(m_services.launcher, m_services.prompter, m_session.workDir());
+            openComparison();
             break;
         case CmdGraphWindow:
-            launchPlotProgram(m_services.launcher, m_services.prompter, m_session.workDir());
+            openGraphWindow(false);
             break;
         case CmdDesktopCalculator:
             startDesktopCalculator();
@@ -228,6 +230,26 @@ void CommandDispatcher::dispatch(int command) {
         }
     }
     m_window.refresh();
+}
+
+GraphWindow* CommandDispatcher::openGraphWindow(bool runStaleResults) {
+    Scenario& scenario = m_session.scenario();
+    if (runStaleResults && scenario.resultsStale) {
+        recomputeInitialTotals(scenario);
+        if (!m_session.runResults())
+            return nullptr;
+    }
+    return GraphWindow::open(m_session.workDir().file(PlotFile::kFileName),
+                             {m_services.prompter, m_services.fileChooser, m_window.printing()},
+                             &m_window);
+}
+
+ComparisonWindow* CommandDispatcher::openComparison() {
+    auto* window = new ComparisonWindow(m_services.prompter, m_services.fileChooser, &m_window);
+    // The current run first; the user adds saved plot files beside it.
+    window->addFiles({m_session.workDir().file(PlotFile::kFileName)});
+    window->show();
+    return window;
 }
 
 void CommandDispatcher::openChooser(const QString& title, const std::vector<ChooserOption>& options,

@@ -15,6 +15,8 @@ class QDialog;
 
 namespace azodiva {
 
+class ComparisonWindow;
+class GraphWindow;
 class MainWindow;
 class PlannerSession;
 
@@ -36,6 +38,11 @@ public:
     void openAccountDialog(AccountDialogMode mode, int position = 0);
     /// The Accounts folder's "Delete".
     void deleteAccount(int position);
+    /// A graph window over the current run's plot file (command 501); the Scenario folder's
+    /// Graph button runs results that went stale first. Null when the file was refused.
+    GraphWindow* openGraphWindow(bool runStaleResults);
+    /// "Compare Scenarios" (command 178): the comparison, starting with the current run.
+    ComparisonWindow* openComparison();
 
 private:
     /// A chooser dialog whose OK issues the chosen option's command.

@@ -108,6 +108,10 @@ void MainWindow::buildFolders() {
             [this](int row) { m_dispatcher->events().copyRow(row); });
     connect(m_scenario, &ScenarioFolder::deleteRequested, this,
             [this](int row) { m_dispatcher->events().deleteRow(row); });
+    connect(m_scenario, &ScenarioFolder::graphRequested, this, [this] {
+        if (!anyDialogOpen())
+            m_dispatcher->openGraphWindow(true);
+    });
     connect(m_results, &ResultsFolder::helpRequested, this, &MainWindow::showHelp);
     connect(m_results, &ResultsFolder::statusNote, this, &MainWindow::showStatusNote);
     connect(m_results, &ResultsFolder::printRequested, this,

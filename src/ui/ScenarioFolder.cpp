@@ -36,6 +36,7 @@ ScenarioFolder::ScenarioFolder(const std::vector<std::string>& lines, const List
             [this] { emit deleteRequested(selectedRow()); });
     connect(m_list, &QTreeView::doubleClicked, this,
             [this](const QModelIndex& index) { emit editRequested(index.row()); });
+    connect(buttons->add("Graph"), &QPushButton::clicked, this, &ScenarioFolder::graphRequested);
     connect(buttons->add("Help"), &QPushButton::clicked, this,
             [this] { emit helpRequested(HelpScenarioFolder); });
 

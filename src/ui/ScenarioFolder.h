@@ -34,6 +34,8 @@ signals:
     void editRequested(int row);
     void copyRequested(int row);
     void deleteRequested(int row);
+    /// "Graph": the graphs of the plan's results in a window of their own.
+    void graphRequested();
 
 private:
     void sizeColumns();

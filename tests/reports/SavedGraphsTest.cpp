@@ -1,8 +1,6 @@
 #include "reports/SavedGraphs.h"
 
 #include "engine/EnginePlans.h"
-#include "platform/RecordingLauncher.h"
-#include "reports/CompanionPrograms.h"
 
 #include <gtest/gtest.h>
 
@@ -102,28 +100,6 @@ TEST_F(SavedGraphs, TheDialogAsksForAPlotFile) {
     ASSERT_EQ(chooser.requests().size(), 1u);
     EXPECT_EQ(chooser.requests()[0].title, "Save Graphs To a File");
     EXPECT_EQ(chooser.requests()[0].defaultExtension, "qvp");
-}
-
-TEST(CompanionPrograms, ThePlottersStartOnThePlotFileAndAMissingOneIsNamed) {
-    TempDir dir;
-    const WorkingDirectory work(dir.path());
-    ScriptedPrompter prompter;
-    RecordingLauncher launcher;
-    EXPECT_TRUE(launchPlotProgram(launcher, prompter, work));
-    ASSERT_EQ(launcher.requests().size(), 1u);
-    EXPECT_EQ(launcher.requests()[0].program, "qvplot3.exe");
-    EXPECT_EQ(launcher.requests()[0].argument, dir.file("plotinf01.tmp").string());
-
-    launcher.answerWith(LaunchResult::NotInstalled);
-    EXPECT_FALSE(launchPlotProgram(launcher, prompter, work));
-    launcher.answerWith(LaunchResult::Failed);
-    EXPECT_FALSE(launchCompareProgram(launcher, prompter, work));
-    EXPECT_EQ(launcher.requests().back().program, "qvcomp.exe");
-    ASSERT_EQ(prompter.messages().size(), 2u);
-    EXPECT_EQ(prompter.messages()[0].text, "The graph viewer qvplot3.exe is not installed.");
-    EXPECT_EQ(prompter.messages()[0].caption, "PROGRAM ERROR");
-    EXPECT_EQ(prompter.messages()[1].text,
-              "The scenario comparer qvcomp.exe could not be started.");
 }
 
 } // namespace

@@ -312,19 +312,6 @@ TEST_F(MainWindowTest, TheDesktopCalculatorIsLookedForAndItsAbsenceReported) {
     EXPECT_EQ(prompter.messages().size(), 1u);
 }
 
-TEST_F(MainWindowTest, CompanionProgramsGetThePlotFile) {
-    start(exampleCopy());
-    window->dispatchCommand(CmdGraphWindow);
-    ASSERT_EQ(launcher.requests().size(), 1u);
-    EXPECT_EQ(launcher.requests()[0].program, "qvplot3.exe");
-    EXPECT_EQ(launcher.requests()[0].argument, dir.file("plotinf01.tmp").string());
-    launcher.answerWith(LaunchResult::NotInstalled);
-    window->dispatchCommand(CmdCompareScenarios);
-    EXPECT_EQ(launcher.requests().back().program, "qvcomp.exe");
-    // A missing companion program is reported, not passed over.
-    EXPECT_EQ(prompter.messages().size(), 1u);
-}
-
 TEST_F(MainWindowTest, MailAndManualLinks) {
     start();
     launcher.answerWith(LaunchResult::Failed);
