@@ -70,12 +70,18 @@ private:
         number("applyRate", e.applyRate, eventRules::kApplyRate);
     }
 
-    void checkLoan() {
+    /// The fields that open the loan, credit card and mortgage dialogs alike.
+    void checkDebt() {
         const Event& e = m_event;
         number("startAge", e.startAge, eventRules::kStartAge);
         number("endAge", e.endAge, eventRules::kPayoffAge);
         number("loanRate", e.loanRate, eventRules::kLoanRate);
         number("amount", e.amount, eventRules::kAmount);
+    }
+
+    void checkLoan() {
+        const Event& e = m_event;
+        checkDebt();
         number("downPayment", e.downPayment, eventRules::kOptionalAmount);
         number("sellAge", e.sellAge, eventRules::kLoanSellAge);
         number("years", e.years, eventRules::kYears, true);
@@ -83,20 +89,14 @@ private:
 
     void checkCreditCard() {
         const Event& e = m_event;
-        number("startAge", e.startAge, eventRules::kStartAge);
-        number("endAge", e.endAge, eventRules::kPayoffAge);
-        number("loanRate", e.loanRate, eventRules::kLoanRate);
-        number("amount", e.amount, eventRules::kAmount);
+        checkDebt();
         number("monthlyPayment", e.monthlyPayment, eventRules::kOptionalAmount);
         number("monthlyPurchases", e.monthlyPurchases, eventRules::kOptionalAmount);
     }
 
     void checkMortgage() {
         const Event& e = m_event;
-        number("startAge", e.startAge, eventRules::kStartAge);
-        number("endAge", e.endAge, eventRules::kPayoffAge);
-        number("loanRate", e.loanRate, eventRules::kLoanRate);
-        number("amount", e.amount, eventRules::kAmount);
+        checkDebt();
         number("propertyTaxes", e.propertyTaxes, eventRules::kOptionalAmount);
         number("closingCosts", e.closingCosts, eventRules::kOptionalAmount);
         number("downPayment", e.downPayment, eventRules::kMortgageDownPayment);
