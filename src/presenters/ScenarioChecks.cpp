@@ -135,8 +135,7 @@ public:
         checkInitialValues();
         for (int i = 0; i < m_scenario.accountCount() && m_going; ++i)
             checkAccount(i);
-        const int events = std::clamp(m_scenario.eventsInUse, 0, kEventSlots);
-        for (int i = 0; i < events && m_going; ++i)
+        for (int i = 0; i < m_scenario.eventCount() && m_going; ++i)
             checkEvent(i);
     }
 
