@@ -1,20 +1,14 @@
 // Any bytes the scenario reader accepts, then run: silent, then with every output on (the print
 // copy or the results list, the line files, the plot file, the export). Nothing may read or
 // write outside a record or a table.
-#include "engine/SimulationRun.h"
-#include "model/ScenarioFile.h"
-#include "platform/FixedClock.h"
-#include "platform/ScriptedFileChooser.h"
-#include "platform/ScriptedPrompter.h"
+#include "FuzzPlan.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -33,17 +27,12 @@ const std::filesystem::path& workFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace azodiva;
-    auto scenario = std::make_unique<Scenario>();
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (!decodeScenario(bytes, *scenario).valid)
+    const auto scenario = fuzz::decodedPlan(data, size);
+    if (!scenario)
         return 0;
-
-    ScriptedPrompter prompter;
-    ScriptedFileChooser chooser;
-    FixedClock clock(LocalDateTime{2024, 2, 29, 23, 59, 59}, 1709251199);
-    RandomGenerator random(static_cast<std::uint32_t>(size));
-    SimulationRun run(*scenario, random,
-                      RunEnvironment{prompter, chooser, clock, WorkingDirectory(workFolder())});
+    fuzz::FuzzRun fuzzRun(*scenario, static_cast<std::uint32_t>(size),
+                          WorkingDirectory(workFolder()));
+    SimulationRun& run = fuzzRun.run;
     RunSwitches& switches = run.switches();
     switches.accountRandomRates = size % 3 == 1;
     switches.groupRandomRates = size % 3 == 2;

@@ -11,12 +11,15 @@ cmake --build build/fuzz -j "$(nproc)"
 
 # Seeds: the smallest valid files of each kind (all-zero blocks are valid), and a settings text.
 seeds=build/fuzz/seeds
-mkdir -p "$seeds"/{scenario,accounts,settings,run,tradeinf,pages,import,budget,graphfile,plot}
+mkdir -p "$seeds"/{scenario,accounts,settings,run,tradeinf,pages,import,budget,graphfile,plot,json,dump,graphs}
 head -c 4204 /dev/zero >"$seeds/scenario/starting"
 head -c 14450 /dev/zero >"$seeds/scenario/full"
-cp "$seeds"/scenario/* "$seeds/run/"
-[ -f examples/example.ret ] && cp examples/example.ret "$seeds/run/example" \
-    && cp examples/example.ret "$seeds/scenario/example"
+for plans in run dump graphs; do cp "$seeds"/scenario/* "$seeds/$plans/"; done
+if [ -f examples/example.ret ]; then
+    for plans in scenario run dump graphs; do cp examples/example.ret "$seeds/$plans/example"; done
+fi
+printf '{}' >"$seeds/json/empty"
+cp examples/example.json "$seeds/json/example"
 head -c 4124 /dev/zero >"$seeds/accounts/short"
 head -c 6062 /dev/zero >"$seeds/accounts/full"
 printf '/plans/a.ret\n  9.00  10.00 -10.00 0 0 10 -10 0 1\n/p/b.ret\n\n' >"$seeds/settings/text"

@@ -51,6 +51,13 @@ bool fitsRule(double value, double min, double max, const NumberField& rule) {
     return (rule.aboveMin ? min < value : min <= value) && value <= max;
 }
 
+FieldError realRangeError(float min, float max, std::string_view caption) {
+    return {formatText("This amount must be greater than %s and less than %s.",
+                       cleanNumberText(formatText("%13.2f", printable(min))).c_str(),
+                       cleanNumberText(formatText("%13.2f", printable(max))).c_str()),
+            std::string(caption)};
+}
+
 std::size_t charactersRead(const NumberField& rule) {
     return rule.maxChars > 1 ? static_cast<std::size_t>(rule.maxChars - 1) : 0;
 }
@@ -74,8 +81,8 @@ std::string_view rangeMessage(int id) {
 std::optional<FieldError> readNumberField(std::string_view text, const NumberField& rule,
                                           float& value) {
     const float read = readRealText(text, charactersRead(rule));
-    if (!fitsRule(read, rule.min, rule.max, rule))
-        return rangeError(rule, true);
+    if (auto error = checkNumber(read, rule))
+        return error;
     value = read;
     return std::nullopt;
 }
@@ -83,11 +90,18 @@ std::optional<FieldError> readNumberField(std::string_view text, const NumberFie
 std::optional<FieldError> readNumberField(std::string_view text, const NumberField& rule,
                                           int& value) {
     const int read = readIntegerText(text, charactersRead(rule));
-    if (!fitsRule(read, std::trunc(static_cast<double>(rule.min)),
-                  std::trunc(static_cast<double>(rule.max)), rule))
-        return rangeError(rule, false);
+    if (auto error = checkNumber(read, rule, true))
+        return error;
     value = read;
     return std::nullopt;
+}
+
+std::optional<FieldError> checkNumber(double value, const NumberField& rule, bool whole) {
+    const double min = whole ? std::trunc(static_cast<double>(rule.min)) : rule.min;
+    const double max = whole ? std::trunc(static_cast<double>(rule.max)) : rule.max;
+    if (fitsRule(value, min, max, rule))
+        return std::nullopt;
+    return rangeError(rule, !whole);
 }
 
 std::optional<FieldError> checkFields(std::initializer_list<FieldCheck> checks) {
@@ -132,12 +146,14 @@ RangeCheck validateRange(std::string_view text, bool isReal, float min, float ma
             std::string(caption)};
         return check;
     }
-    check.error =
-        FieldError{formatText("This amount must be greater than %s and less than %s.",
-                              cleanNumberText(formatText("%13.2f", printable(min))).c_str(),
-                              cleanNumberText(formatText("%13.2f", printable(max))).c_str()),
-                   std::string(caption)};
+    check.error = realRangeError(min, max, caption);
     return check;
+}
+
+std::optional<FieldError> checkRange(float value, float min, float max, std::string_view caption) {
+    if (isWithin(value, min, max))
+        return std::nullopt;
+    return realRangeError(min, max, caption);
 }
 
 } // namespace azodiva

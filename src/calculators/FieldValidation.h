@@ -73,6 +73,11 @@ std::optional<FieldError> readNumberField(std::string_view text, const NumberFie
 std::optional<FieldError> readNumberField(std::string_view text, const NumberField& rule,
                                           int& value);
 
+/// The refusal the rule's dialog shows for a value that is already a number (a stored plan's, or
+/// one read from a file); nothing when it fits. `whole` compares with the whole bounds, as a
+/// whole-number field does. A value that is not a number never fits.
+std::optional<FieldError> checkNumber(double value, const NumberField& rule, bool whole = false);
+
 /// One row of a dialog's table of checks: the rule, the text it reads, and where the value goes
 /// (a whole number for an int).
 struct FieldCheck {
@@ -97,5 +102,8 @@ struct RangeCheck {
 /// value and the age instead, and the value is stored even though it is refused.
 RangeCheck validateRange(std::string_view text, bool isReal, float min, float max, int ageOrKind,
                          std::string_view caption);
+
+/// validateRange's refusal of a real value already read: nothing within [min, max].
+std::optional<FieldError> checkRange(float value, float min, float max, std::string_view caption);
 
 } // namespace azodiva

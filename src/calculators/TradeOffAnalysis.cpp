@@ -17,6 +17,16 @@ constexpr std::size_t kNameChars = 20;
 constexpr int kMaxGraphPeriods = 100;
 constexpr int kMinGraphPeriods = 3;
 
+FieldError tooManyPeriods() {
+    return {"The number of periods cannot exceed 100.", "FILE ERROR", MessageIcon::Error,
+            TradeOffAnalysis::Periods};
+}
+
+FieldError tooFewPeriods() {
+    return {"Not enough periods.\nPlease try again.", "FILE ERROR", MessageIcon::Error,
+            TradeOffAnalysis::Periods};
+}
+
 float taxFactor(float taxRate) {
     return static_cast<float>(1 - taxRate * 0.01);
 }
@@ -117,6 +127,16 @@ TradeOffFields TradeOffAnalysis::shownFields() const {
     return fields;
 }
 
+std::optional<FieldError> periodsOutsideControlRange(std::string_view periods) {
+    // Compared as the whole count is: 100.9 periods are 100, -0.5 are none.
+    const float count = readRealText(periods, kAmountChars);
+    if (count >= kMaxGraphPeriods + 1)
+        return tooManyPeriods();
+    if (!(count > -1))
+        return tooFewPeriods();
+    return std::nullopt;
+}
+
 void TradeOffAnalysis::readFields(const TradeOffFields& fields) {
     auto& v = m_inputs.values;
     for (int k = 0; k < 3; ++k) {
@@ -158,13 +178,11 @@ CalculatorResult TradeOffAnalysis::graph(const TradeOffFields& fields, float sce
     CalculatorResult result = calculate(fields, scenarioTaxRate);
     const float periods = m_inputs.values[TradeOffInputs::kPeriods];
     if (periods >= kMaxGraphPeriods + 1) {
-        result.error = FieldError{"The number of periods cannot exceed 100.", "FILE ERROR",
-                                  MessageIcon::Error, Periods};
+        result.error = tooManyPeriods();
         return result;
     }
     if (!(periods >= kMinGraphPeriods)) {
-        result.error = FieldError{"Not enough periods.\nPlease try again.", "FILE ERROR",
-                                  MessageIcon::Error, Periods};
+        result.error = tooFewPeriods();
         return result;
     }
     const float graphTaxRate = m_inputs.usesTaxRate() ? scenarioTaxRate : 0.0f;

@@ -44,6 +44,11 @@ TradeOffAmounts tradeOffAmounts(const TradeOffInputs& inputs, float taxRate);
 /// The text of "trade.tmp" for `periods` periods, its tax rate in whole percent.
 std::string tradeOffGraphText(const TradeOffInputs& inputs, int periods, float taxRate);
 
+/// The range of the periods' up-down control, 0 to 100, for a count typed where no control
+/// holds it back (the command line): a larger count is refused with the Graph button's message
+/// ("The number of periods cannot exceed 100."), a negative one with its message for too few.
+std::optional<FieldError> periodsOutsideControlRange(std::string_view periods);
+
 /// The Trade-Off Analysis: three options, each with one-time and per-period costs and income,
 /// compared over a number of periods, optionally after the Scenario's initial tax rate. It holds
 /// the inputs that "tradeinf.dat" keeps between program runs.

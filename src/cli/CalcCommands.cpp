@@ -11,6 +11,7 @@
 #include "cli/StreamPrompter.h"
 #include "engine/MortgageSchedule.h"
 #include "model/Scenario.h"
+#include "presenters/ScenarioChecks.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -89,6 +90,14 @@ void runSchedule(const ScheduleOptions& o, CommandContext& context) {
     mortgage.extraPrincipalMode = o.acceleratedFrom == "mortgage-start"  ? 1
                                   : o.acceleratedFrom == "initial-start" ? 2
                                                                          : 0;
+    // The Mortgage dialog checks its fields before Schedule opens the schedule; a payoff age of 0
+    // stands for none, as the schedule reads it.
+    for (const ValueRefusal& refusal : refusedEventNumbers(mortgage)) {
+        if (refusal.field == "endAge" && o.payoffAge == 0)
+            continue;
+        report(CalculatorResult::rejected(refusal.error), context);
+        return;
+    }
     const MortgageSchedule schedule =
         buildMortgageSchedule(mortgage, o.initialStartAge, WorkingDirectory(o.dir));
     if (schedule.error) {
@@ -315,8 +324,13 @@ void runTradeOff(const TradeOffOptions& o, CommandContext& context) {
     take(o.costsPerPeriod, &TradeOffOptionFields::costPerPeriod, fields.options);
     take(o.fixedAmounts, &TradeOffOptionFields::fixedAmount, fields.options);
     take(o.incomesPerPeriod, &TradeOffOptionFields::incomePerPeriod, fields.options);
-    if (!o.periods.empty())
+    if (!o.periods.empty()) {
+        if (const auto refusal = periodsOutsideControlRange(o.periods)) {
+            report(CalculatorResult::rejected(*refusal), context);
+            return;
+        }
         fields.periods = o.periods;
+    }
     if (o.useTaxRate || o.noTaxRate)
         fields.useTaxRate = o.useTaxRate;
 

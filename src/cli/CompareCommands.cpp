@@ -1,9 +1,9 @@
 #include "cli/CommandList.h"
 #include "cli/GuiApplication.h"
+#include "cli/OutputFile.h"
 #include "cli/PictureFile.h"
 #include "cli/PlotFiles.h"
 #include "cli/StreamPrompter.h"
-#include "model/FileIo.h"
 #include "render/ComparisonPainter.h"
 
 #include <CLI/CLI.hpp>
@@ -22,6 +22,7 @@ struct CompareOptions {
     std::string out;
     std::string series = "Net Worth";
     std::string csv;
+    bool force = false;
 };
 
 int compare(const CompareOptions& options, CommandContext& context) {
@@ -30,6 +31,9 @@ int compare(const CompareOptions& options, CommandContext& context) {
         context.err << "compare: give at least two plot files\nRun with --help for usage.\n";
         return 2;
     }
+    if (!OutputFile::mayWrite(options.out, options.force, {}, prompter) ||
+        (!options.csv.empty() && !OutputFile::mayWrite(options.csv, options.force, {}, prompter)))
+        return 1;
     std::vector<std::unique_ptr<PlottedRun>> loaded;
     std::vector<const PlottedRun*> runs;
     ComparisonChart chart;
@@ -55,21 +59,18 @@ int compare(const CompareOptions& options, CommandContext& context) {
     }
     chart.table = *table;
     chart.title = options.series;
-    std::error_code reason;
     if (!options.csv.empty() &&
-        !replaceFile(options.csv, comparisonCsv(*table, columns), LinkTarget::Follow, &reason)) {
-        prompter.error("Cannot write " + fileFailure(options.csv, reason), "Write Error");
+        !OutputFile::write(options.csv, comparisonCsv(*table, columns), prompter))
         return 1;
-    }
     const auto application = makeGuiApplication();
     const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (!writePicture(options.out, kComparisonSize, [&](QPainter& painter, const QRect& pane) {
+    const bool written = writePicture(
+        options.out, kComparisonSize,
+        [&](QPainter& painter, const QRect& pane) {
             paintComparisonChart(painter, pane, chart, font, PaintTarget::Screen);
-        })) {
-        prompter.error("Cannot write " + options.out + "!", "Write Error");
-        return 1;
-    }
-    return 0;
+        },
+        prompter);
+    return written ? 0 : 1;
 }
 
 } // namespace
@@ -86,6 +87,7 @@ void addCompareCommands(CLI::App& app, CommandContext& context) {
     command->add_option("--series", options->series, "The series, as the graphs' legend names it")
         ->capture_default_str();
     command->add_option("--csv", options->csv, "Also write the series per age as CSV");
+    command->add_flag("--force", options->force, "Replace an existing OUT or CSV file");
     command->callback([&context, options] { context.status = compare(*options, context); });
 }
 

@@ -13,12 +13,15 @@ constexpr QSize kFanChartSize{960, 640};
 
 } // namespace
 
-bool writeFanChartFile(const std::string& path, const FanChart& chart) {
+bool writeFanChartFile(const std::string& path, const FanChart& chart, Prompter& prompter) {
     const auto application = makeGuiApplication();
     const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    return writePicture(path, kFanChartSize, [&](QPainter& painter, const QRect& pane) {
-        paintFanChart(painter, pane, chart, font, PaintTarget::Screen);
-    });
+    return writePicture(
+        path, kFanChartSize,
+        [&](QPainter& painter, const QRect& pane) {
+            paintFanChart(painter, pane, chart, font, PaintTarget::Screen);
+        },
+        prompter);
 }
 
 } // namespace azodiva

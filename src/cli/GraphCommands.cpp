@@ -2,6 +2,7 @@
 #include "cli/GraphScene.h"
 #include "cli/GuiApplication.h"
 #include "cli/OpenScenario.h"
+#include "cli/OutputFile.h"
 #include "cli/PictureFile.h"
 #include "cli/PlotFiles.h"
 #include "cli/StreamPrompter.h"
@@ -46,6 +47,7 @@ struct GraphOptions {
     std::string scenario;
     std::string out;
     std::string size = "960x640";
+    bool force = false;
 };
 
 QSize pictureSize(const std::string& text) {
@@ -169,19 +171,26 @@ void addGraphCommands(CLI::App& app, CommandContext& context) {
             },
             "WxH"));
     addGraphChoiceOptions(*command, options->choice);
+    command->add_flag("--force", options->force, "Replace an existing OUT");
     command->callback([&context, options] {
+        {
+            StreamPrompter prompter(context.err);
+            if (!OutputFile::mayWrite(options->out, options->force, {options->scenario},
+                                      prompter)) {
+                context.status = 1;
+                return;
+            }
+        }
         context.status = withGraph(
             options->choice, options->scenario, context,
             [&](const GraphSource& source, PaneView& view, Prompter& prompter) {
                 const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-                if (writePicture(options->out, pictureSize(options->size),
-                                 [&](QPainter& painter, const QRect& pane) {
-                                     GraphPainter(painter, source, font, PaintTarget::Screen)
-                                         .paint(pane, view);
-                                 }))
-                    return true;
-                prompter.error("Cannot write " + options->out + "!", "Write Error");
-                return false;
+                return writePicture(
+                    options->out, pictureSize(options->size),
+                    [&](QPainter& painter, const QRect& pane) {
+                        GraphPainter(painter, source, font, PaintTarget::Screen).paint(pane, view);
+                    },
+                    prompter);
             });
     });
 }

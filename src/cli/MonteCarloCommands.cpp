@@ -1,6 +1,7 @@
 #include "cli/CommandList.h"
 #include "cli/MonteCarloTable.h"
 #include "cli/OpenScenario.h"
+#include "cli/OutputFile.h"
 #include "cli/StreamPrompter.h"
 #include "montecarlo/MonteCarlo.h"
 #include "montecarlo/SafeSpending.h"
@@ -14,10 +15,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace azodiva {
@@ -45,11 +46,10 @@ MonteCarloSettings settingsOf(const MonteCarloOptions& options, const Clock& clo
     return settings;
 }
 
-bool writeCsv(const std::string& path, const MonteCarloResult& result) {
-    std::ofstream out(path, std::ios::binary);
-    if (out)
-        writePercentileTable(out, result, ',');
-    return out.good();
+bool writeCsv(const std::string& path, const MonteCarloResult& result, Prompter& prompter) {
+    std::ostringstream table;
+    writePercentileTable(table, result, ',');
+    return OutputFile::write(path, table.str(), prompter);
 }
 
 int runMonteCarloCommand(const MonteCarloOptions& options, CommandContext& context) {
@@ -63,20 +63,16 @@ int runMonteCarloCommand(const MonteCarloOptions& options, CommandContext& conte
 
     context.out << successRateLine(result) << '\n';
     writePercentileTable(context.out, result, '\t');
-    if (!options.csv.empty() && !writeCsv(options.csv, result)) {
-        prompter.error("Cannot write " + options.csv + "!", "Write Error");
+    if (!options.csv.empty() && !writeCsv(options.csv, result, prompter))
         return 1;
-    }
 #ifdef AZODIVA_GRAPH_COMMAND
     const FanChart chart{result.percentiles,
                          {"File: " + document->fileName,
                           successRateLine(result) + " over " + std::to_string(result.runs) +
                               " runs with random " +
                               (options.mode == "groups" ? "group" : "account") + " rates"}};
-    if (!options.fan.empty() && !writeFanChartFile(options.fan, chart)) {
-        prompter.error("Cannot write " + options.fan + "!", "Write Error");
+    if (!options.fan.empty() && !writeFanChartFile(options.fan, chart, prompter))
         return 1;
-    }
 #endif
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "model/FileIo.h"
 #include "model/LiveSettings.h"
 #include "model/ScenarioFile.h"
+#include "presenters/ScenarioChecks.h"
 
 #include <algorithm>
 
@@ -24,6 +25,7 @@ std::unique_ptr<ScenarioDocument> openScenario(const std::string& path, Prompter
     ScenarioFile file(*document, live, prompter, printer, WorkingDirectory("."));
     if (!file.loadScenario())
         return nullptr;
+    warnOfValuesOutsideRanges(*document, file.accountCountRepaired(), prompter);
     return document;
 }
 

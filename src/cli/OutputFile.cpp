@@ -1,5 +1,7 @@
 #include "cli/OutputFile.h"
 
+#include "model/FileIo.h"
+
 namespace azodiva {
 
 namespace fs = std::filesystem;
@@ -22,19 +24,17 @@ bool OutputFile::mayWrite(const fs::path& target, bool force,
     return true;
 }
 
-OutputFile::OutputFile(const fs::path& target) : m_target(target), m_replacement(target) {}
-
-bool OutputFile::commit(Prompter& prompter) {
+bool OutputFile::write(const fs::path& target, std::string_view bytes, Prompter& prompter) {
     std::error_code reason;
-    if (m_replacement.commit(reason))
+    if (replaceFile(target, bytes, LinkTarget::Follow, &reason))
         return true;
-    fail(reason, prompter);
+    reportFailure(target, reason, prompter);
     return false;
 }
 
-void OutputFile::fail(const std::error_code& reason, Prompter& prompter) {
-    m_replacement.discard();
-    prompter.error("Cannot write " + fileFailure(m_target, reason), "FILE ERROR");
+void OutputFile::reportFailure(const fs::path& target, const std::error_code& reason,
+                               Prompter& prompter) {
+    prompter.error("Cannot write " + fileFailure(target, reason), "FILE ERROR");
 }
 
 } // namespace azodiva

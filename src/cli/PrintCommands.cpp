@@ -2,6 +2,7 @@
 #include "cli/GraphScene.h"
 #include "cli/GuiApplication.h"
 #include "cli/OpenScenario.h"
+#include "cli/OutputFile.h"
 #include "cli/PlanRun.h"
 #include "cli/ReportNames.h"
 #include "render/GraphPage.h"
@@ -62,19 +63,16 @@ PdfJob pdfJob(const PrintOptions& options, const Scenario& scenario) {
             options.landscape || scenario.preferences.pageOrientation == 2};
 }
 
-/// An existing OUT is kept unless the user forces it.
+/// An existing OUT is kept unless the user forces it, and the plan is never printed over.
 bool mayWrite(const PrintOptions& options, Prompter& prompter) {
-    std::error_code ignored;
-    if (options.force || !std::filesystem::exists(options.out, ignored))
-        return true;
-    prompter.error(options.out + " exists; add --force to replace it.", "FILE ERROR");
-    return false;
+    return OutputFile::mayWrite(options.out, options.force, {options.scenario}, prompter);
 }
 
 /// Prints the pages 0 to `pages` into OUT and tells how many sheets the file holds.
 bool printPdf(const PrintOptions& options, const PdfJob& job, const std::vector<int>& order,
               const PagePaint& paint, Prompter& prompter, std::ostream& out) {
-    switch (printToPdf(job, order, paint)) {
+    std::error_code reason;
+    switch (printToPdf(job, order, paint, {}, &reason)) {
     case PrintOutcome::Printed:
         out << order.size() << '\n';
         return true;
@@ -82,7 +80,8 @@ bool printPdf(const PrintOptions& options, const PdfJob& job, const std::vector<
         prompter.error("Cannot print page!", "Print Error");
         return false;
     default:
-        prompter.error("Cannot write " + options.out + "!", "Write Error");
+        OutputFile::reportFailure(
+            options.out, reason ? reason : std::make_error_code(std::errc::io_error), prompter);
         return false;
     }
 }

@@ -6,6 +6,7 @@
 #include "model/FileIo.h"
 #include "model/LiveSettings.h"
 #include "model/ScenarioFile.h"
+#include "presenters/ScenarioChecks.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -65,6 +66,11 @@ int buildScenario(const BuildOptions& options, CommandContext& context) {
     auto document = std::make_unique<ScenarioDocument>();
     if (const auto error = scenarioFromJson(*text, document->scenario)) {
         messages.error(error->message, "JSON ERROR");
+        return 1;
+    }
+    // No plan the dialogs could not have made: each value meets its dialog's check.
+    if (const auto refusal = firstRefusedValue(document->scenario)) {
+        messages.error(refusal->field + ": " + refusal->error.text, refusal->error.caption);
         return 1;
     }
     LiveSettings live = settingsFrom(document->scenario.preferences);

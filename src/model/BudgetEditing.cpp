@@ -22,14 +22,36 @@ std::string lowered(std::string_view text) {
     return result;
 }
 
+/// One item's fields as values: the budget record is packed, so its fields are copied, never
+/// bound to references.
+struct ItemValues {
+    float yearlyAmount;
+    float amount;
+    float workingAmount;
+    float inflationRate;
+    std::int16_t monthly;
+    std::int16_t track;
+};
+
+ItemValues itemAt(const Budget& b, int i) {
+    return {b.itemYearlyAmount[i],  b.itemAmount[i],  b.itemWorkingAmount[i],
+            b.itemInflationRate[i], b.itemMonthly[i], b.itemTrack[i]};
+}
+
+void putItem(Budget& b, int i, const ItemValues& item) {
+    b.itemYearlyAmount[i] = item.yearlyAmount;
+    b.itemAmount[i] = item.amount;
+    b.itemWorkingAmount[i] = item.workingAmount;
+    b.itemInflationRate[i] = item.inflationRate;
+    b.itemMonthly[i] = item.monthly;
+    b.itemTrack[i] = item.track;
+}
+
 void swapItems(Budget& b, int i, int j) {
     std::swap(b.itemName[i], b.itemName[j]);
-    std::swap(b.itemYearlyAmount[i], b.itemYearlyAmount[j]);
-    std::swap(b.itemAmount[i], b.itemAmount[j]);
-    std::swap(b.itemWorkingAmount[i], b.itemWorkingAmount[j]);
-    std::swap(b.itemInflationRate[i], b.itemInflationRate[j]);
-    std::swap(b.itemMonthly[i], b.itemMonthly[j]);
-    std::swap(b.itemTrack[i], b.itemTrack[j]);
+    const ItemValues first = itemAt(b, i);
+    putItem(b, i, itemAt(b, j));
+    putItem(b, j, first);
 }
 
 void clearItem(Budget& b, int i) {

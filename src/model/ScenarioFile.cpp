@@ -123,6 +123,8 @@ DecodedScenario decodeScenario(std::string_view bytes, Scenario& scenario) {
     scenario.preferences.folderBanding = 1;
 
     repairGroupRates(scenario.groups);
+    const std::int16_t accountCount = scenario.accountTable.accountCount;
+    result.accountCountRepaired = accountCount < 0 || accountCount > kMaxAccounts;
     repairLoadedScenario(scenario);
     scenario.eventsInUse = eventCount;
     scenario.resultsStale = true;
@@ -262,6 +264,7 @@ bool ScenarioFile::loadScenario() {
         return false;
     }
     scenario = *loaded;
+    m_accountCountRepaired = decoded.accountCountRepaired;
     applyPrintSettings(decoded.preferencesComplete);
     if (decoded.budgetsRead)
         rebuildBudgetMenu();

@@ -35,6 +35,8 @@ struct DecodedScenario {
     bool preferencesComplete = false;
     /// At least one whole budget arrived, so the budget menu is rebuilt from the names.
     bool budgetsRead = false;
+    /// The file's account count lay outside 0-50; the plan holds no account then.
+    bool accountCountRepaired = false;
 };
 
 /// Replaces `scenario` with the blocks in `bytes`, giving missing blocks their defaults and
@@ -61,6 +63,8 @@ public:
     /// Replaces the Scenario with the file named by the document. A file that is not a
     /// scenario is reported, and leaves a new scenario named after the fallback file.
     bool loadScenario();
+    /// Whether the last load found an account count outside 0-50 (and so dropped the accounts).
+    bool accountCountRepaired() const { return m_accountCountRepaired; }
     /// Starts a new scenario and writes its first three blocks under a temporary name numbered
     /// by `counter` (the settings file's first number).
     bool createStartingFile(float counter);
@@ -81,6 +85,7 @@ private:
     Prompter& m_prompter;
     const PrinterInfo& m_printer;
     WorkingDirectory m_workDir;
+    bool m_accountCountRepaired = false;
 };
 
 /// The "Create New Accounts By Hand" start of a new scenario: clears the per-slot arrays and

@@ -1,5 +1,6 @@
 #include "presenters/AccountInformation.h"
 
+#include "calculators/AccountFieldRules.h"
 #include "model/FixedText.h"
 #include "text/FormatText.h"
 #include "text/NumberText.h"
@@ -13,9 +14,9 @@ namespace azodiva {
 
 namespace {
 
-constexpr float kAmountLimit = 100000000;
-constexpr float kRateLimit = 200;
-constexpr float kMaxPenaltyAge = 120;
+using accountRules::kAmountLimit;
+using accountRules::kMaxPenaltyAge;
+using accountRules::kRateLimit;
 
 bool canCarryPenalty(int accountType) {
     return accountType == RetirementSavings || accountType == TaxFreeSavings;
@@ -33,7 +34,7 @@ struct AccountNumber {
     AccountInformation::Control control;
     std::string AccountFields::*text;
     float limit;
-    const char* caption;
+    std::string_view caption;
 };
 
 } // namespace
@@ -149,14 +150,13 @@ void AccountInformation::setPenalty(bool checked) {
 
 std::optional<FieldError> AccountInformation::checkName(const std::string& name) const {
     if (name.find_first_not_of(" \t") == std::string::npos)
-        return FieldError{"Please enter a name for the account.", "ACCOUNT NAME ERROR",
-                          MessageIcon::Error, Name};
+        return FieldError{std::string(accountRules::kEmptyNameText),
+                          std::string(accountRules::kNameCaption), MessageIcon::Error, Name};
     const int other = findAccountByName(m_scenario, name, m_position);
     if (other >= 0)
-        return FieldError{"Another account is already named " +
-                              std::string(fieldText(m_scenario.accountTable.accounts[other].name)) +
-                              ". Please choose a different name.",
-                          "ACCOUNT NAME ERROR", MessageIcon::Error, Name};
+        return FieldError{accountRules::duplicateNameText(
+                              fieldText(m_scenario.accountTable.accounts[other].name)),
+                          std::string(accountRules::kNameCaption), MessageIcon::Error, Name};
     return std::nullopt;
 }
 
@@ -169,10 +169,10 @@ bool AccountInformation::withdrawnByEvents() const {
 
 std::optional<FieldError> AccountInformation::accept(AccountFields& fields) {
     static constexpr std::array<AccountNumber, 4> kLeading{{
-        {InitialAmount, &AccountFields::initialAmount, kAmountLimit, "AMOUNT ERROR"},
-        {Rate, &AccountFields::rate, kRateLimit, "RATE ERROR"},
-        {RandomMinRate, &AccountFields::randomMinRate, kRateLimit, "RATE ERROR"},
-        {RandomMaxRate, &AccountFields::randomMaxRate, kRateLimit, "RATE ERROR"},
+        {InitialAmount, &AccountFields::initialAmount, kAmountLimit, accountRules::kAmountCaption},
+        {Rate, &AccountFields::rate, kRateLimit, accountRules::kRateCaption},
+        {RandomMinRate, &AccountFields::randomMinRate, kRateLimit, accountRules::kRateCaption},
+        {RandomMaxRate, &AccountFields::randomMaxRate, kRateLimit, accountRules::kRateCaption},
     }};
     repairSlots(m_scenario);
     Account& a = account();
@@ -207,15 +207,15 @@ std::optional<FieldError> AccountInformation::accept(AccountFields& fields) {
     }
     setFieldText(a.accessOrder, fields.accessOrder);
 
-    RangeCheck penaltyRate =
-        validateRange(fields.penaltyRate, true, -kRateLimit, kRateLimit, 0, "RATE ERROR");
+    RangeCheck penaltyRate = validateRange(fields.penaltyRate, true, -kRateLimit, kRateLimit, 0,
+                                           accountRules::kRateCaption);
     if (penaltyRate.error) {
         penaltyRate.error->field = PenaltyRate;
         return penaltyRate.error;
     }
     extras.penaltyRate[slot] = penaltyRate.value;
-    RangeCheck penaltyAge =
-        validateRange(fields.penaltyAge, true, 0, kMaxPenaltyAge, 0, "PENALTY AGE ERROR");
+    RangeCheck penaltyAge = validateRange(fields.penaltyAge, true, 0, kMaxPenaltyAge, 0,
+                                          accountRules::kPenaltyAgeCaption);
     if (penaltyAge.error) {
         penaltyAge.error->field = PenaltyAge;
         return penaltyAge.error;

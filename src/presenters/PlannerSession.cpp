@@ -10,6 +10,7 @@
 #include "presenters/FileDialogs.h"
 #include "presenters/FolderModel.h"
 #include "presenters/RecentFiles.h"
+#include "presenters/ScenarioChecks.h"
 #include "text/ProgramName.h"
 
 #include <algorithm>
@@ -70,6 +71,7 @@ bool PlannerSession::loadNamedScenario(const std::string& path) {
         return false;
     }
     m_file.updateTitle();
+    warnOfValuesOutsideRanges(*m_document, m_file.accountCountRepaired(), m_services.prompter);
     return true;
 }
 

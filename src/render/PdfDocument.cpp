@@ -1,19 +1,22 @@
 #include "render/PdfDocument.h"
 
+#include "model/FileIo.h"
+
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <system_error>
 
 namespace azodiva {
 
 PrintOutcome printToPdf(const PdfJob& job, const std::vector<int>& order, const PagePaint& paint,
-                        const PageProgress& progress) {
-    std::filesystem::path partial = job.target;
-    partial += ".part";
+                        const PageProgress& progress, std::error_code* reason) {
+    // The document is made in memory and written only once every page is in it.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     PrintOutcome outcome = PrintOutcome::DeviceFailed;
-    {
-        QPdfWriter writer(QString::fromStdString(partial.string()));
+    if (buffer.open(QIODevice::WriteOnly)) {
+        QPdfWriter writer(&buffer);
         writer.setResolution(job.resolution);
         writer.setPageLayout(QPageLayout(
             QPageSize(QPageSize::Letter),
@@ -25,14 +28,11 @@ PrintOutcome printToPdf(const PdfJob& job, const std::vector<int>& order, const 
                 outcome = PrintOutcome::DeviceFailed;
         }
     }
-    std::error_code error;
-    if (outcome == PrintOutcome::Printed) {
-        std::filesystem::rename(partial, job.target, error);
-        if (!error)
-            return outcome;
-        outcome = PrintOutcome::DeviceFailed;
-    }
-    std::filesystem::remove(partial, error);
+    if (outcome != PrintOutcome::Printed)
+        return outcome;
+    if (!replaceFile(job.target, std::string_view(bytes.constData(), bytes.size()),
+                     LinkTarget::Follow, reason))
+        return PrintOutcome::DeviceFailed;
     return outcome;
 }
 

@@ -3,6 +3,7 @@
 #include "render/PrintJob.h"
 
 #include <filesystem>
+#include <system_error>
 
 namespace azodiva {
 
@@ -16,8 +17,9 @@ struct PdfJob {
 };
 
 /// Prints the pages in `order` into the job's file, US letter. Printed only when the file
-/// is in place.
+/// is in place; a file that could not be written is DeviceFailed, with the system's reason in
+/// `reason` when given.
 PrintOutcome printToPdf(const PdfJob& job, const std::vector<int>& order, const PagePaint& paint,
-                        const PageProgress& progress = {});
+                        const PageProgress& progress = {}, std::error_code* reason = nullptr);
 
 } // namespace azodiva

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QSessionManager>
 #include <QStandardPaths>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -26,6 +27,9 @@ QString workingFolder(const azodiva::StartupSwitches& switches) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Over a file-size limit a save fails with "File too large" and is reported, instead of the
+    // signal ending the program with the plan unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string information =
         azodiva::informationRequested(std::vector<std::string>(argv + 1, argv + argc));
     if (!information.empty()) {

@@ -119,6 +119,22 @@ TEST(CalcCommands, ARejectedInputIsReportedWithItsCaption) {
          "--new-rate 6 --new-years 30 --tax-rate 25",
          "Age Error!: The age at refinancing must be greater the the age of the orginal "
          "mortgage.\n"},
+        // The schedule's inputs meet the Mortgage dialog's checks.
+        {"mortgage-schedule --start-age 40 --amount 1000 --rate 6 --years 0",
+         "NO OF YEARS ERROR: The number of years must be between 1 and 100.\n"},
+        {"mortgage-schedule --start-age 40 --amount 1000 --rate 6 --years 32767",
+         "NO OF YEARS ERROR: The number of years must be between 1 and 100.\n"},
+        {"mortgage-schedule --start-age 40 --amount 1000 --rate -5000 --years 30",
+         "RATE ERROR: Loan/Mortgage rates must be greater than 0.0 and less than 1000.0.\n"},
+        {"mortgage-schedule --start-age -1e30 --amount 1000 --rate 6 --years 30",
+         "START AGE ERROR: This age must be between 1.0 and 120.0.\n"},
+        {"mortgage-schedule --start-age 40 --payoff-age 121 --amount 1000 --rate 6 --years 30",
+         "PAYOFF AGE ERROR: This age must be between 1.0 and 120.0.\n"},
+        // The periods' control stops at 0 and 100.
+        {"trade-off --periods 1e9 --dir /nonexistent",
+         "FILE ERROR: The number of periods cannot exceed 100.\n"},
+        {"trade-off --periods -1 --dir /nonexistent",
+         "FILE ERROR: Not enough periods.\nPlease try again.\n"},
     };
     for (const Case& c : cases) {
         const CalcRun run = calc(words(c.arguments));

@@ -2,12 +2,17 @@
 // message, and nothing the user had is lost.
 #include "CommandRun.h"
 #include "cli/DescriptorBuffer.h"
+#include "model/FileIo.h"
+#include "model/ScenarioFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,6 +140,80 @@ TEST_F(Hardening, AFullDiskFailsEveryWriteAndKeepsTheOldFile) {
         EXPECT_EQ(dir.read("old.out"), "keep") << arguments[0];
         EXPECT_FALSE(fs::exists(old + ".saving"));
     }
+}
+
+// A plan that no dialog could have made is refused, with the dialog's message and the field.
+TEST_F(Hardening, BuildRefusesValuesNoDialogWouldEnter) {
+    const char* const deposit = R"("type": "Deposit", "startAge": 50, "endAge": 60, "amount": 100)";
+    const struct {
+        std::string json;
+        std::string message;
+    } cases[] = {
+        {R"({"initialValues": {"taxRate": 1e30}})",
+         "TAX RATE ERROR: initialValues.taxRate: This rate must be between 0.0% and 1000.0%."},
+        {R"({"initialValues": {"birthMonth": 13}})",
+         "BIRTH MONTH ERROR: initialValues.birthMonth: The birth month value must between 1 and "
+         "12"},
+        {R"({"initialValues": {"startAge": 20, "endAge": 120}})",
+         "Age Range Error!: initialValues.endAge: The age range must be less than 100!"},
+        {R"({"accounts": [{"name": "Checking"}, {"name": "checking"}]})",
+         "ACCOUNT NAME ERROR: accounts[1].name: Another account is already named Checking. "
+         "Please choose a different name."},
+        {R"({"accounts": [{"name": " "}]})",
+         "ACCOUNT NAME ERROR: accounts[0].name: Please enter a name for the account."},
+        {R"({"accounts": [{"name": "A", "rate": 250}]})",
+         "RATE ERROR: accounts[0].rate: This amount must be greater than -200.00 and less than "
+         "200.00."},
+        {std::string(R"({"events": [{)") + deposit + R"(, "accountId": 99}]})",
+         "ACCOUNT ERROR: events[0].accountId: The plan holds no account 99."},
+        {std::string(R"({"events": [{)") + deposit + R"(}, {"type": "Loan", "startAge": 50,
+            "endAge": 60, "amount": 100, "loanRate": 5, "years": 0}]})",
+         "NO OF YEARS ERROR: events[1].years: The number of years must be between 1 and 100."},
+    };
+    for (const auto& c : cases) {
+        dir.write("plan.json", c.json);
+        const test::CommandOutcome outcome =
+            test::runCommand({"build", path("plan.json"), path("plan.ret")});
+        EXPECT_EQ(outcome.status, 1) << c.json;
+        EXPECT_EQ(outcome.err, c.message + "\n") << c.json;
+        EXPECT_FALSE(fs::exists(dir.file("plan.ret")));
+    }
+    // What a dialog accepts passes: a one-time deposit leaves its end age unchecked.
+    dir.write("plan.json", R"({"accounts": [{"name": "A", "accountId": 3}], "events": [{
+        "type": "Deposit", "startAge": 50, "endAge": 0, "oneTime": 1, "amount": 1,
+        "accountId": 3}]})");
+    const test::CommandOutcome built =
+        test::runCommand({"build", path("plan.json"), path("plan.ret")});
+    EXPECT_EQ(built.status, 0) << built.err;
+}
+
+// A stored plan with values no dialog could have entered loads whole, and says so once.
+TEST_F(Hardening, ALoadedPlanOutsideItsRangesIsNamedAndKeptWhole) {
+    auto plan = std::make_unique<Scenario>();
+    ASSERT_TRUE(decodeScenario(*readFilePrefix(kExamplePlan, 1 << 20), *plan).valid);
+    plan->initial.startAge = std::numeric_limits<float>::quiet_NaN();
+    plan->events[1].amount = 1e30f;
+    std::string bytes = scenarioFileBytes(*plan);
+    dir.write("plan.ret", bytes);
+
+    const test::CommandOutcome dumped = test::runCommand({"dump", path("plan.ret")});
+    EXPECT_EQ(dumped.status, 0);
+    EXPECT_EQ(dumped.err, "FILE WARNING: " + path("plan.ret") +
+                              " holds values outside their ranges: initialValues.startAge, "
+                              "events[1].amount\n");
+    const auto json = nlohmann::json::parse(dumped.out);
+    EXPECT_EQ(json["events"][1]["amount"].get<float>(), 1e30f);
+
+    // An account count beyond the table: the accounts are dropped, as they always were.
+    const std::size_t countAt =
+        sizeof(InitialValues) + sizeof(Event) * static_cast<std::size_t>(plan->eventsInUse);
+    bytes[countAt] = 60;
+    dir.write("plan.ret", bytes);
+    const test::CommandOutcome events = test::runCommand({"events", path("plan.ret")});
+    EXPECT_EQ(events.status, 0);
+    EXPECT_NE(events.err.find("outside their ranges: accountCount, initialValues.startAge"),
+              std::string::npos)
+        << events.err;
 }
 
 // Standard output on a full device: what was printed never arrived, and the command says so.

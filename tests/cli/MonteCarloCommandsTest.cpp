@@ -53,7 +53,7 @@ TEST(MonteCarloCommand, RefusesWhatItCannotUse) {
     struct Case {
         std::vector<std::string> arguments;
         int status;
-        const char* message;
+        std::string message;
     };
     const std::string missing = dir.file("missing.ret").string();
     const std::string unwritable = dir.file("no/such/folder/fan.csv").string();
@@ -64,7 +64,7 @@ TEST(MonteCarloCommand, RefusesWhatItCannotUse) {
              Case{{"montecarlo", kExamplePlan, "--mode", "stocks"}, 2, "--mode"},
              Case{{"montecarlo", kExamplePlan, "--runs", "5", "--csv", unwritable},
                   1,
-                  "Write Error: Cannot write"},
+                  "FILE ERROR: Cannot write " + unwritable + ": No such file or directory"},
              Case{{"safe-spending", kExamplePlan}, 2, "--event"},
              Case{{"safe-spending", kExamplePlan, "--event", "11"},
                   1,

@@ -174,7 +174,8 @@ TEST_F(ScenarioCommands, TooManyAccountsOrEventsAreRefused) {
     plan["accounts"].erase(plan["accounts"].size() - 1);
     plan["events"] = Json::array();
     for (int i = 0; i <= kMaxEvents; ++i)
-        plan["events"].push_back({{"type", "Withdrawal"}, {"startAge", 50}});
+        plan["events"].push_back(
+            {{"type", "Withdrawal"}, {"startAge", 50}, {"endAge", 60}, {"amount", 100}});
     result = test::runCommand({"build", write("events.json", plan.dump()), path("e.ret")});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "JSON ERROR: events: more than 120 entries\n");

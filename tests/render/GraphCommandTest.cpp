@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <QImage>
@@ -15,13 +16,16 @@ struct Outcome {
     std::string err;
 };
 
-Outcome graph(const std::vector<std::string>& arguments) {
+Outcome run(const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
-    std::vector<std::string> all{"graph"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    const int status = runCommandLine(all, out, err);
+    const int status = runCommandLine(arguments, out, err);
     return {status, err.str()};
+}
+
+Outcome graph(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "graph");
+    return run(arguments);
 }
 
 bool hasColour(const QImage& image, QRgb colour) {
@@ -61,7 +65,7 @@ TEST(GraphCommand, RefusesWhatItCannotPaint) {
     const struct {
         std::vector<std::string> arguments;
         int status;
-        const char* message;
+        std::string message;
     } cases[] = {
         {{"net-worth", kExample, png, "--pie", "30"},
          1,
@@ -74,7 +78,8 @@ TEST(GraphCommand, RefusesWhatItCannotPaint) {
         {{"net-worth", dir.file("missing.ret").string(), png}, 1, "missing.ret"},
         {{"net-worth", kExample, dir.file("no/such/folder/out.png").string()},
          1,
-         "Write Error: Cannot write"},
+         "FILE ERROR: Cannot write " + dir.file("no/such/folder/out.png").string() +
+             ": No such file or directory"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = graph(c.arguments);
@@ -82,6 +87,47 @@ TEST(GraphCommand, RefusesWhatItCannotPaint) {
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
     }
     EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+// A picture or printout the user already has is replaced only when asked to, and never by a
+// half-written file when the disk is full.
+TEST(GraphCommand, KeepsAnExistingFileUnlessForcedAndWhenTheDiskIsFull) {
+    test::TempDir dir;
+    const std::string plan = dir.file("plan.ret").string();
+    std::filesystem::copy_file(kExample, plan);
+    // A printed report runs the plan in a working folder first, whose files the full disk stops.
+    const struct {
+        std::vector<std::string> arguments;
+        const char* file;
+        bool failsOnTheFile;
+    } cases[] = {
+        {{"graph", "net-worth", plan}, "old.png", true},
+        {{"graph", "summary", plan}, "old.pdf", true},
+        {{"print", "net-worth", plan}, "old.pdf", false},
+        {{"print", "graph", "incoming", plan}, "old.pdf", true},
+    };
+    for (const auto& c : cases) {
+        const std::string old = dir.write(c.file, "keep").string();
+        std::vector<std::string> arguments = c.arguments;
+        arguments.push_back(old);
+        const Outcome refused = run(arguments);
+        EXPECT_EQ(refused.status, 1) << arguments[1];
+        EXPECT_EQ(refused.err, "FILE WARNING: " + old + " exists; use --force to replace it\n");
+
+        arguments.push_back("--force");
+        Outcome full;
+        {
+            test::FileSizeLimit fullDisk(2000);
+            full = run(arguments);
+        }
+        EXPECT_EQ(full.status, 1) << arguments[1];
+        if (c.failsOnTheFile)
+            EXPECT_EQ(full.err, "FILE ERROR: Cannot write " + old + ": File too large\n");
+        else
+            EXPECT_TRUE(full.err.ends_with(": File too large\n")) << full.err;
+        EXPECT_EQ(dir.read(c.file), "keep") << arguments[1];
+        EXPECT_FALSE(std::filesystem::exists(old + ".saving"));
+    }
 }
 
 } // namespace

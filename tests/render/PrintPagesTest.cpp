@@ -112,11 +112,14 @@ TEST_F(PrintPages, AStoppedPdfJobLeavesNoFileAndKeepsAnOlderOne) {
     const PagePaint failing = [](QPainter&, int page) { return page < 2; };
     EXPECT_EQ(printToPdf(job, {0, 1, 2}, failing), PrintOutcome::PageFailed);
     EXPECT_EQ(dir.read("report.pdf"), "older");
-    EXPECT_FALSE(std::filesystem::exists(dir.file("report.pdf.part")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("report.pdf.saving")));
 
     EXPECT_EQ(printToPdf(job, {0, 1, 2}, blank), PrintOutcome::Printed);
     EXPECT_TRUE(dir.read("report.pdf").starts_with("%PDF"));
-    EXPECT_EQ(printToPdf({dir.file("none/report.pdf")}, {0}, blank), PrintOutcome::DeviceFailed);
+    std::error_code reason;
+    EXPECT_EQ(printToPdf({dir.file("none/report.pdf")}, {0}, blank, {}, &reason),
+              PrintOutcome::DeviceFailed);
+    EXPECT_EQ(reason, std::errc::no_such_file_or_directory);
 }
 
 } // namespace

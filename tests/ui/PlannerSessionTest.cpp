@@ -8,6 +8,8 @@
 #include "presenters/CommandId.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <memory>
 
 namespace azodiva {
 namespace {
@@ -100,6 +102,21 @@ TEST_F(PlannerSessionTest, AnInvalidFileLeavesANewPlanNamedAfterTheFallback) {
     EXPECT_EQ(prompter.messages()[0].caption, "FILE WARNING");
     EXPECT_TRUE(endsWith(session.document().caption, "tmp01.ret"));
     EXPECT_FALSE(session.scenario().changed);
+}
+
+TEST_F(PlannerSessionTest, APlanOutsideItsRangesLoadsWholeWithOneWarning) {
+    session.startUp("");
+    auto plan = std::make_unique<Scenario>();
+    ASSERT_TRUE(decodeScenario(test::smallPlanBytes(2), *plan).valid);
+    plan->initial.taxRate = std::numeric_limits<float>::infinity();
+    const std::string path = dir.write("odd.ret", scenarioFileBytes(*plan)).string();
+    ASSERT_TRUE(session.openScenario(path));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0].text,
+              path + " holds values outside their ranges: initialValues.taxRate");
+    EXPECT_EQ(prompter.messages()[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(session.scenario().initial.taxRate, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(session.scenario().eventsInUse, 2);
 }
 
 TEST_F(PlannerSessionTest, ARefusedSaveAsKeepsTheFileName) {
