@@ -90,9 +90,10 @@ void paintComparisonChart(QPainter& painter, const QRect& pane, const Comparison
     for (int run = 0; run < runs; ++run)
         legend.push_back(
             {toText(chart.runNames[static_cast<std::size_t>(run)]), comparisonColour(run)});
-    // At the top left, where plans that grow have their lowest values.
+    // At the top left, where plans that grow have their lowest values. A picture has no hover
+    // box to show an elided name, so the names (plan, date, file) may take most of the width.
     drawLegend(painter, metrics, target,
-               legendBox(painter, metrics, pane, legend, frame.left + 2 * metrics.charWidth),
+               legendBox(painter, metrics, pane, legend, frame.left + 2 * metrics.charWidth, 0.75),
                legend);
     painter.setPen(Qt::black);
     drawCentredText(painter, pane.center().x(), pane.bottom() - 2 * metrics.lineHeight - 9,

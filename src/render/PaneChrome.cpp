@@ -40,7 +40,8 @@ void drawFramedBox(QPainter& painter, const QRect& box, const QColor& fill) {
 }
 
 QRect legendBox(QPainter& painter, TextMetrics measures, const QRect& pane,
-                const std::vector<LegendEntry>& entries, std::optional<int> left) {
+                const std::vector<LegendEntry>& entries, std::optional<int> left,
+                double widestShare) {
     const int L = measures.lineHeight;
     const int w = measures.charWidth;
     const QFontMetrics metrics = painter.fontMetrics();
@@ -49,7 +50,7 @@ QRect legendBox(QPainter& painter, TextMetrics measures, const QRect& pane,
         widest = std::max(widest, metrics.horizontalAdvance(entry.name));
     // A long name is elided rather than let the legend cover the graph; the hover box shows
     // it whole.
-    widest = std::min(widest, std::max(pane.width() / 4, 12 * w));
+    widest = std::min(widest, std::max(static_cast<int>(pane.width() * widestShare), 12 * w));
     const int x = left ? *left : pane.right() + 1 - (widest + w * 3 / 2) - w - 15;
     const int count = static_cast<int>(entries.size());
     return QRect(QPoint(x - w / 2, pane.top() + L / 2),

@@ -39,9 +39,10 @@ struct LegendEntry {
 };
 
 /// The framed box of a legend at the top right of `pane`, or with its swatches starting at
-/// `left` when one is given.
+/// `left` when one is given. Names wider than `widestShare` of the pane's width are elided.
 QRect legendBox(QPainter& painter, TextMetrics metrics, const QRect& pane,
-                const std::vector<LegendEntry>& entries, std::optional<int> left = {});
+                const std::vector<LegendEntry>& entries, std::optional<int> left = {},
+                double widestShare = 0.25);
 inline QRect legendBox(const PaintContext& context, const QRect& pane,
                        const std::vector<LegendEntry>& entries, std::optional<int> left = {}) {
     return legendBox(context.painter, context.metrics, pane, entries, left);

@@ -17,6 +17,7 @@
 #include "ui/ResultsFolder.h"
 #include "ui/ResultsListModel.h"
 #include "ui/ScenarioFolder.h"
+#include "ui/SpacedRowDelegate.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -263,6 +264,15 @@ void MainWindow::applyFolderPreferences() {
     const auto valueFont = defaults ? std::nullopt : planFont(scenario.valueFont);
     m_scenario->list()->setFont(folderFont.value_or(font()));
     m_results->list()->setFont(valueFont.value_or(folderFont.value_or(font())));
+    // The stored spacing is in points, as the fonts' sizes are.
+    const float rowSpacingPoints = scenario.preferences.folderRowSpacing;
+    const int rowSpacing = std::clamp(qRound(rowSpacingPoints * logicalDpiY() / 72.0), 0, 20);
+    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(m_scenario->list()),
+                                    static_cast<QAbstractItemView*>(m_results->list())}) {
+        if (auto* rows = qobject_cast<SpacedRowDelegate*>(list->itemDelegate()))
+            rows->setRowSpacing(rowSpacing);
+        list->doItemsLayout();
+    }
 }
 
 void MainWindow::rebuildTabs() {

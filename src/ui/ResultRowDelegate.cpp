@@ -9,7 +9,7 @@ namespace azodiva {
 
 ResultRowDelegate::ResultRowDelegate(const QHeaderView& header, const ListColours& colours,
                                      QObject* parent)
-    : QStyledItemDelegate(parent), m_header(header), m_colours(colours) {}
+    : SpacedRowDelegate(parent), m_header(header), m_colours(colours) {}
 
 void ResultRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
@@ -42,7 +42,7 @@ void ResultRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 QSize ResultRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     // As wide as the columns, so the list scrolls sideways when they do not fit.
-    return {m_header.length(), option.fontMetrics.height() + 2};
+    return {m_header.length(), option.fontMetrics.height() + 2 + rowSpacing()};
 }
 
 void ResultRowDelegate::paintYearLine(QPainter* painter, const QRect& row,

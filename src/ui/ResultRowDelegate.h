@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/ListColours.h"
+#include "ui/SpacedRowDelegate.h"
 
-#include <QStyledItemDelegate>
 #include <string>
 
 class QHeaderView;
@@ -11,7 +11,7 @@ namespace azodiva {
 
 /// Draws a row of the Results folder: banded or selected background, warnings in red, and a
 /// year line split at its tabs into the columns of the header, with rules between them.
-class ResultRowDelegate : public QStyledItemDelegate {
+class ResultRowDelegate : public SpacedRowDelegate {
     Q_OBJECT
 public:
     /// Space between a cell's edge and its text.

@@ -19,6 +19,7 @@ ScenarioFolder::ScenarioFolder(const std::vector<std::string>& lines, const List
     m_list->setModel(m_model);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
+    m_list->setItemDelegate(new SpacedRowDelegate(m_list));
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->header()->setSectionsMovable(false);

@@ -12,6 +12,7 @@
 #include "ui/PreferencesWindow.h"
 #include "ui/RmdOptionsWindow.h"
 #include "ui/ScenarioFolder.h"
+#include "ui/SpacedRowDelegate.h"
 #include "ui/platform/QtPrompter.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -282,6 +284,14 @@ TEST_F(AccountDialogsTest, PreferencesTakeEffectAtOnce) {
     window->selectFolder(ScenarioTab);
     EXPECT_EQ(window->scenarioFolder()->list()->font().pointSize(), 14);
     EXPECT_FALSE(window->scenarioFolder()->list()->alternatingRowColors());
+    // The large folder font's spacing makes every row taller than the font.
+    QTreeView* events = window->scenarioFolder()->list();
+    auto* rows = qobject_cast<SpacedRowDelegate*>(events->itemDelegate());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_GT(rows->rowSpacing(), 0);
+    ASSERT_GT(events->model()->rowCount(), 0);
+    EXPECT_GE(events->sizeHintForRow(0),
+              QFontMetrics(events->font()).height() + rows->rowSpacing());
 }
 
 TEST_F(AccountDialogsTest, RefusedFieldKeepsTheDialogOpen) {
