@@ -1,11 +1,11 @@
 #include "ui/CalculatorWindows.h"
 
-#include "EventTexts.h"
 #include "WindowFixture.h"
 #include "calculators/TradeOffAnalysis.h"
 #include "presenters/CommandId.h"
 #include "presenters/FolderModel.h"
 #include "presenters/dialogs/CalculatorDialogs.h"
+#include "support/EventTexts.h"
 #include "ui/AccountInformationDialog.h"
 #include "ui/CalculatorGraphWindow.h"
 #include "ui/CalculatorTableWindow.h"

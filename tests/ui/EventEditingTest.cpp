@@ -1,10 +1,10 @@
 #include "ui/EventEditing.h"
 
-#include "EventTexts.h"
 #include "WindowFixture.h"
 #include "presenters/CommandId.h"
 #include "presenters/EventDialogs.h"
 #include "presenters/FolderModel.h"
+#include "support/EventTexts.h"
 #include "ui/EventDialogWindow.h"
 #include "ui/ResultsFolder.h"
 #include "ui/ScenarioFolder.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "PlanFixtures.h"
 #include "platform/FixedClock.h"
 #include "platform/RecordingLauncher.h"
 #include "platform/ScriptedFileChooser.h"
 #include "platform/ScriptedPrompter.h"
 #include "presenters/PlannerSession.h"
+#include "support/PlanFixtures.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>

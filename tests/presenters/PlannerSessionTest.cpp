@@ -1,11 +1,11 @@
 #include "presenters/PlannerSession.h"
 
-#include "PlanFixtures.h"
 #include "platform/FixedClock.h"
 #include "platform/RecordingLauncher.h"
 #include "platform/ScriptedFileChooser.h"
 #include "platform/ScriptedPrompter.h"
 #include "presenters/CommandId.h"
+#include "support/PlanFixtures.h"
 
 #include <gtest/gtest.h>
 #include <limits>

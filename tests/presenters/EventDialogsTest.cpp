@@ -1,4 +1,3 @@
-#include "EventTexts.h"
 #include "calculators/FieldValidation.h"
 #include "model/FixedText.h"
 #include "platform/FixedClock.h"
@@ -10,6 +9,7 @@
 #include "presenters/MortgageDialog.h"
 #include "presenters/TransferDialog.h"
 #include "presenters/WithdrawalDialog.h"
+#include "support/EventTexts.h"
 
 #include <cstring>
 #include <functional>

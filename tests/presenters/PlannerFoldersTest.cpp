@@ -1,4 +1,3 @@
-#include "PlanFixtures.h"
 #include "engine/ResultList.h"
 #include "platform/FixedClock.h"
 #include "platform/RecordingLauncher.h"
@@ -7,6 +6,7 @@
 #include "presenters/CommandId.h"
 #include "presenters/FolderModel.h"
 #include "presenters/PlannerSession.h"
+#include "support/PlanFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "PlanFixtures.h"
 #include "platform/FixedClock.h"
 #include "platform/RecordingLauncher.h"
 #include "presenters/dialogs/DialogRegistry.h"
+#include "support/PlanFixtures.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
