@@ -114,8 +114,11 @@ bool ReportPagePainter::paintNumberedPage(QPainter& painter, int page, int pageC
     if (!file.isOpen())
         return false;
     const ReportKind kind = m_print.kind;
-    const auto [margins, area, fonts] =
+    const PageFrame frame =
         pageFrame(m_settings, *painter.device(), PrintFamily::Report, kind, false);
+    // Named references, not structured bindings: the lambdas below capture them.
+    const PrintableRect& area = frame.area;
+    const PageFonts& fonts = frame.fonts;
     const int L = fonts.lineHeight;
 
     painter.setFont(fonts.body);

@@ -107,8 +107,12 @@ bool SchedulePagePainter::paintNumberedPage(QPainter& painter, int page, int pag
     LineFile file(m_dir.file(schedulePageName(page)));
     if (!file.isOpen())
         return false;
-    const auto [margins, area, fonts] = pageFrame(
-        m_settings, *painter.device(), PrintFamily::Schedule, ReportKind::NetWorth, false);
+    const PageFrame frame = pageFrame(m_settings, *painter.device(), PrintFamily::Schedule,
+                                      ReportKind::NetWorth, false);
+    // Named references, not structured bindings: the lambdas below capture them.
+    const DeviceMargins& margins = frame.margins;
+    const PrintableRect& area = frame.area;
+    const PageFonts& fonts = frame.fonts;
     SchedulePage sheetPage{painter, m_settings, area, fonts, scheduleColumnStops(area, fonts.unit),
                            area.top};
     const int L = fonts.lineHeight;

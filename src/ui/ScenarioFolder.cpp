@@ -3,6 +3,7 @@
 #include "presenters/HelpTopics.h"
 #include "ui/EventListModel.h"
 #include "ui/FolderButtons.h"
+#include "ui/SpacedRowDelegate.h"
 #include "ui/ViewportResize.h"
 
 #include <QFontMetrics>
