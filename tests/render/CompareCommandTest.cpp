@@ -68,7 +68,11 @@ TEST_F(CompareCommand, DrawsAndTabulatesTheSeriesOfEachFile) {
     EXPECT_TRUE(table.substr(last).ends_with(",\n")) << table.substr(last);
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 1 + 51);
 
-    ASSERT_EQ(command({"compare", low, high, "--out", png, "--series", "total incoming"}).status,
+    // An existing picture is replaced only when forced.
+    EXPECT_EQ(command({"compare", low, high, "--out", png, "--series", "total incoming"}).status,
+              1);
+    ASSERT_EQ(command({"compare", low, high, "--out", png, "--series", "total incoming", "--force"})
+                  .status,
               0);
     EXPECT_EQ(command({"graph", "net-worth", high, dir.file("graph.pdf").string()}).status, 0);
 }
