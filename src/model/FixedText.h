@@ -19,7 +19,9 @@ template <std::size_t N> std::string_view fieldText(const char (&field)[N]) {
 /// after the zero keep what they held, as the file format expects.
 template <std::size_t N> void setFieldText(char (&field)[N], std::string_view text) {
     const std::size_t length = std::min(text.size(), N - 1);
-    std::memcpy(field, text.data(), length);
+    // An empty view may hold no pointer at all, which memcpy must not be given.
+    if (length > 0)
+        std::memcpy(field, text.data(), length);
     field[length] = '\0';
 }
 
