@@ -38,6 +38,9 @@ printf '1\nFile: a.ret\nDate: May 1, 2026\nTime: 1:02:03 PM \n2.00\n1\nSavings\n
     "45.0 100.00 0.00 0.00 0.00 0.00 100.00$zeros" "46.0 110.00 0.00 0.00 0.00 0.00 110.00$zeros" \
     >"$seeds/plot/two-years"
 
+# Leaks of the libraries the painting loads are not findings of ours.
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 for target in build/fuzz/fuzz/fuzz_*; do
     name=${target##*/fuzz_}
     corpus=build/fuzz/corpus/$name
