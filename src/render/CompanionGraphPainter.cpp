@@ -5,7 +5,6 @@
 #include "render/PaneChrome.h"
 #include "render/PlotGrid.h"
 
-#include <QFontMetrics>
 #include <QPolygon>
 #include <algorithm>
 
@@ -28,20 +27,13 @@ AxisScale graphAxis(const CompanionGraph& graph) {
 
 void paintCompanionGraph(QPainter& painter, const QRect& pane, const CompanionGraph& graph,
                          const QString& xTitle, const QFont& font, PaintTarget target) {
-    painter.save();
-    painter.setFont(font);
-    painter.setBackgroundMode(Qt::TransparentMode);
-    painter.fillRect(pane, Qt::white);
+    startChartPane(painter, pane, font);
     if (graph.x.empty()) {
         painter.restore();
         return;
     }
-    const QFontMetrics fontMetrics(font, painter.device());
-    const TextMetrics metrics{std::max(fontMetrics.lineSpacing(), 1),
-                              std::max(fontMetrics.averageCharWidth(), 1)};
+    const TextMetrics metrics = frameChartPane(painter, pane, font, target);
     const bool printing = target == PaintTarget::Print;
-    if (!printing)
-        drawFramedBox(painter, paneBox(pane), Qt::white);
 
     // Each point is a column of the plot, as each year is in the year graphs.
     const int points = static_cast<int>(graph.x.size());
