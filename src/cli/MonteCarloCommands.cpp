@@ -14,7 +14,6 @@
 #endif
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -91,18 +90,12 @@ int runSafeSpendingCommand(const MonteCarloOptions& options, CommandContext& con
     const SafeSpendingResult safe = findSafeSpending(document->scenario, eventIndex, options.target,
                                                      settingsOf(options, clock), clock);
     const MonteCarloResult& at = safe.atAmount;
-    char text[160];
     if (!safe.found) {
-        std::snprintf(text, sizeof text,
-                      "Even without this withdrawal the plan succeeds in only %.1f %% of %d runs, "
-                      "below the target of %.1f %%.",
-                      at.successRate(), at.runs, options.target);
-        prompter.error(text, "SAFE SPENDING");
+        prompter.error(safeSpendingShortfall(at, options.target), "SAFE SPENDING");
         return 1;
     }
-    std::snprintf(text, sizeof text, "(success %.1f %% over %d runs)", at.successRate(), at.runs);
-    context.out << "Safe yearly amount: " << money(static_cast<float>(safe.amount)) << ' ' << text
-                << '\n';
+    context.out << "Safe yearly amount: " << money(static_cast<float>(safe.amount)) << ' '
+                << successOverRuns(at) << '\n';
     return 0;
 }
 

@@ -5,12 +5,6 @@
 
 namespace azodiva {
 
-std::string successRateLine(const MonteCarloResult& result) {
-    char text[48];
-    std::snprintf(text, sizeof text, "Success rate: %.1f %%", result.successRate());
-    return text;
-}
-
 void writePercentileTable(std::ostream& out, const MonteCarloResult& result, char separator) {
     out << "Age";
     for (const int percentile : kPercentiles)

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "montecarlo/MonteCarlo.h"
+#include "presenters/MonteCarloText.h"
 
 #include <iosfwd>
 #include <string>
 
 namespace azodiva {
-
-/// "Success rate: 87.3 %".
-std::string successRateLine(const MonteCarloResult& result);
 
 /// The header "Age", "P5" ... "P95" and one line per age with the net worth percentiles,
 /// separated by `separator`.

@@ -10,7 +10,7 @@ namespace azodiva {
 
 namespace {
 
-// The graphs of folders 4..8.
+// The graphs of the folders from Net Worth to Groups.
 constexpr std::array kFixedGraphs{GraphKind::NetWorth, GraphKind::IncomingOutgoing,
                                   GraphKind::Incoming, GraphKind::Outgoing, GraphKind::Groups};
 
@@ -29,6 +29,7 @@ std::vector<std::string> folderLabels(int accountCount, bool logoDismissed) {
                                     "Accounts",
                                     "Scenario",
                                     "Results",
+                                    "Monte Carlo",
                                     "Net Worth",
                                     "Incoming/Outgoing",
                                     "Incoming",

@@ -13,15 +13,16 @@ enum FolderIndex : int {
     AccountsTab = 1,
     ScenarioTab = 2,
     ResultsTab = 3,
-    NetWorthTab = 4,
-    IncomingOutgoingTab = 5,
-    IncomingTab = 6,
-    OutgoingTab = 7,
-    GroupsTab = 8,
-    FirstAccountGraphTab = 9,
+    MonteCarloTab = 4,
+    NetWorthTab = 5,
+    IncomingOutgoingTab = 6,
+    IncomingTab = 7,
+    OutgoingTab = 8,
+    GroupsTab = 9,
+    FirstAccountGraphTab = 10,
 };
 
-inline constexpr int kMaxTabs = 14;
+inline constexpr int kMaxTabs = 15;
 
 /// What a graph folder shows.
 struct GraphView {
@@ -39,7 +40,7 @@ int folderCount(int accountCount);
 /// All tab labels, left to right. The first tab is the logo folder until it is dismissed.
 std::vector<std::string> folderLabels(int accountCount, bool logoDismissed);
 
-/// True for the folders that show a graph pane (4 and up).
+/// True for the folders that show a graph pane (Net Worth and those after it).
 bool isGraphFolder(int index);
 
 /// The graph of folder 0 (the summary's first graph) or of a graph folder.

@@ -303,6 +303,10 @@ void PlannerSession::selectFolder(int index) {
             if (s.resultsStale || !m_resultsFolderCurrent)
                 runResults();
         }
+    } else if (index == MonteCarloTab) {
+        // Its runs are its own: it needs no run of the Results folder.
+        m_logoDismissed = true;
+        m_summaryMode = false;
     } else {
         m_summaryMode = false;
         graphShown = true;

@@ -98,6 +98,9 @@ public:
     int currentFolder() const { return m_currentFolder; }
     bool logoDismissed() const { return m_logoDismissed; }
     bool summaryMode() const { return m_summaryMode; }
+    /// The Monte Carlo folder and the year graphs show amounts in dollars of the start year.
+    bool todaysDollars() const { return m_todaysDollars; }
+    void setTodaysDollars(bool on) { m_todaysDollars = on; }
     bool resultsFolderCurrent() const { return m_resultsFolderCurrent; }
     /// The Scenario folder's rows, as the last selectFolder(2) described the events.
     const std::vector<std::string>& eventLines() const { return m_eventLines.lines(); }
@@ -137,6 +140,7 @@ private:
     int m_currentFolder = 0;
     bool m_logoDismissed = false;
     bool m_summaryMode = false;
+    bool m_todaysDollars = false;
     bool m_resultsFolderCurrent = false;
     bool m_darkerSummaryText = false;
     std::filesystem::path m_documentsFolder;

@@ -98,8 +98,11 @@ void paintFanChart(QPainter& painter, const QRect& pane, const FanChart& chart, 
         return static_cast<float>(chart.percentiles[static_cast<std::size_t>(year)].age);
     });
 
+    // Four fixed names, none long: they keep their words in a pane as narrow as a folder's.
+    constexpr double kLegendShare = 0.4;
     const auto legend = fanLegend();
-    drawLegend(painter, metrics, target, legendBox(painter, metrics, pane, legend), legend);
+    drawLegend(painter, metrics, target,
+               legendBox(painter, metrics, pane, legend, std::nullopt, kLegendShare), legend);
     painter.setPen(Qt::black);
     // Under the age labels on screen; on paper, whose plot reaches lower, at the top.
     const int lines = static_cast<int>(chart.captions.size());

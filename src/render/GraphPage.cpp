@@ -11,13 +11,16 @@ QFont graphPrintFont() {
     return font;
 }
 
-void paintGraphPage(QPainter& painter, const GraphSource& source, PaneView& view,
-                    const std::array<int, 4>& margins) {
-    const QPaintDevice& device = *painter.device();
+QRect graphPageArea(const QPaintDevice& device, const std::array<int, 4>& margins) {
     const PrintableRect area =
         printableRect(pageSizeOf(device), deviceMargins(margins, device), PrintFamily::Report);
-    const QRect page(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1));
-    GraphPainter(painter, source, graphPrintFont(), PaintTarget::Print).paint(page, view);
+    return {QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1)};
+}
+
+void paintGraphPage(QPainter& painter, const GraphSource& source, PaneView& view,
+                    const std::array<int, 4>& margins) {
+    GraphPainter(painter, source, graphPrintFont(), PaintTarget::Print)
+        .paint(graphPageArea(*painter.device(), margins), view);
 }
 
 } // namespace azodiva

@@ -120,7 +120,8 @@ void EventEditing::openChooser() {
     chooser->open();
 }
 
-void EventEditing::editEvent(int slot, bool planChanged) {
+void EventEditing::editEvent(int slot, bool planChanged,
+                             const std::function<void(EventDialog&)>& prepare) {
     Scenario& scenario = m_session.scenario();
     if (slot < 0 || slot >= scenario.eventsInUse)
         return;
@@ -129,6 +130,8 @@ void EventEditing::editEvent(int slot, bool planChanged) {
     if (event.isBudgetWithdrawal() && isAvailableCommand(CmdBudget1 - 1 + event.budgetNumber))
         command = CmdBudget1 - 1 + event.budgetNumber;
     if (auto dialog = makeEventDialog(command, scenario, slot)) {
+        if (prepare)
+            prepare(*dialog);
         open(std::move(dialog), nullptr, [this, command, planChanged](bool accepted) {
             if (accepted || planChanged)
                 refreshAfterEdit(command);

@@ -34,7 +34,9 @@ public:
     void openChooser();
     /// The dialog of the event in `slot`, as the Scenario folder's Edit opens it. When the plan
     /// changed before (`planChanged`), the folders follow even when the dialog is cancelled.
-    void editEvent(int slot, bool planChanged = false);
+    /// `prepare` may fill fields in before the dialog shows, for the user to confirm with OK.
+    void editEvent(int slot, bool planChanged = false,
+                   const std::function<void(EventDialog&)>& prepare = {});
     /// The Scenario folder's row actions.
     void editRow(int row);
     void copyRow(int row);

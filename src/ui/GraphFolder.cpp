@@ -5,6 +5,7 @@
 #include "graphs/ZoomWindow.h"
 #include "presenters/FolderModel.h"
 #include "presenters/PlannerSession.h"
+#include "presenters/TodaysDollars.h"
 #include "render/GraphInteraction.h"
 #include "render/PaintContext.h"
 
@@ -25,8 +26,12 @@ GraphFolder::GraphFolder(PlannerSession& session, const Clock& clock, QWidget* p
 
 GraphSource GraphFolder::graphSource() const {
     const Scenario& scenario = m_session.scenario();
-    return {m_session.runs().tables(), scenario,
-            informationLines(scenario, m_session.document().fileName, m_runTime)};
+    std::array<std::string, 3> information =
+        informationLines(scenario, m_session.document().fileName, m_runTime);
+    if (m_todaysDollars)
+        information[0] += " (in today's dollars)";
+    return {m_todaysDollars ? *m_todaysDollars : m_session.runs().tables(), scenario,
+            std::move(information)};
 }
 
 void GraphFolder::showFolder(int index) {
@@ -48,6 +53,7 @@ void GraphFolder::showFolder(int index) {
     }
     // The session ran the plan, if it had to, as the folder was chosen.
     m_runTime = m_clock.now();
+    deflateWhenAsked();
     m_pane->update();
 }
 
@@ -58,6 +64,9 @@ void GraphFolder::beforePaint() {
         QTimer::singleShot(0, this, &GraphFolder::runStaleResults);
     }
     fitWindowToResults();
+    // Before every paint: the run, the switch or the kind shown (a click shows a pie) may have
+    // changed since the last one.
+    deflateWhenAsked();
 }
 
 void GraphFolder::runStaleResults() {
@@ -80,6 +89,17 @@ void GraphFolder::fitWindowToResults() {
         showAllYears(state, tables);
     state.selectedYear = std::clamp(
         state.selectedYear, 0, std::max(std::clamp(tables.yearCount, 0, kMaxYearRecords) - 1, 0));
+}
+
+void GraphFolder::deflateWhenAsked() {
+    const GraphKind kind = m_view.state.graphKind;
+    const bool yearGraph = kind == GraphKind::NetWorth || kind == GraphKind::IncomingOutgoing ||
+                           kind == GraphKind::Incoming || kind == GraphKind::Outgoing;
+    if (m_session.todaysDollars() && yearGraph && !m_view.overview)
+        m_todaysDollars =
+            inTodaysDollars(m_session.runs().tables(), TodaysDollars(m_session.scenario()));
+    else
+        m_todaysDollars.reset();
 }
 
 } // namespace azodiva

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/ResultTables.h"
 #include "platform/Clock.h"
 #include "render/PaneView.h"
 #include "ui/GraphPane.h"
 
 #include <QWidget>
+#include <memory>
 
 namespace azodiva {
 
@@ -12,7 +14,7 @@ class PlannerSession;
 
 /// The Summary folder's four graphs and every graph folder: one graph pane over the session's
 /// last run. The pane is painted again whenever it is resized; results that went stale while
-/// it was shown are run again first.
+/// it was shown are run again first. The year graphs can show the start year's dollars.
 class GraphFolder : public QWidget, public GraphSourceProvider {
     Q_OBJECT
 public:
@@ -33,6 +35,9 @@ private:
     void beforePaint();
     void runStaleResults();
     void fitWindowToResults();
+    /// The run's tables in the start year's dollars when the switch asks for them and a year
+    /// graph is shown; none otherwise.
+    void deflateWhenAsked();
 
     PlannerSession& m_session;
     const Clock& m_clock;
@@ -42,6 +47,7 @@ private:
     int m_folder = -1;
     LocalDateTime m_runTime;
     bool m_runWaiting = false;
+    std::unique_ptr<ResultTables> m_todaysDollars;
 };
 
 } // namespace azodiva

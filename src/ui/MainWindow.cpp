@@ -2,6 +2,7 @@
 
 #include "model/SettingsFile.h"
 #include "presenters/CommandId.h"
+#include "presenters/EventSlotDialog.h"
 #include "presenters/ExamplePlan.h"
 #include "presenters/FolderModel.h"
 #include "presenters/PlannerSession.h"
@@ -11,6 +12,7 @@
 #include "ui/GraphFolder.h"
 #include "ui/HelpWindow.h"
 #include "ui/LogoFolder.h"
+#include "ui/MonteCarloFolder.h"
 #include "ui/PreferencesWindow.h"
 #include "ui/Printing.h"
 #include "ui/ResultRowDelegate.h"
@@ -83,9 +85,10 @@ void MainWindow::buildFolders() {
     m_session.runs().setResultsList(m_resultsModel);
     m_results =
         new ResultsFolder(m_session, *m_resultsModel, m_colours, m_services.prompter, m_stack);
+    m_monteCarlo = new MonteCarloFolder(m_session, m_services, m_stack);
     for (QWidget* folder : {static_cast<QWidget*>(m_logo), static_cast<QWidget*>(m_graph),
                             static_cast<QWidget*>(m_accounts), static_cast<QWidget*>(m_scenario),
-                            static_cast<QWidget*>(m_results)})
+                            static_cast<QWidget*>(m_results), static_cast<QWidget*>(m_monteCarlo)})
         m_stack->addWidget(folder);
     connect(m_logo, &LogoFolder::newPlanRequested, this, [this] { dispatchCommand(CmdNew); });
     connect(m_logo, &LogoFolder::openPlanRequested, this, [this] { dispatchCommand(CmdOpen); });
@@ -124,6 +127,16 @@ void MainWindow::buildFolders() {
         if (!anyDialogOpen())
             m_dispatcher->events().editEvent(slot);
     });
+    connect(m_monteCarlo, &MonteCarloFolder::printRequested, this,
+            [this] { m_printing->printFanChart(m_monteCarlo->chart()); });
+    connect(m_monteCarlo, &MonteCarloFolder::useAmountRequested, this,
+            [this](int slot, long amount) {
+                if (anyDialogOpen())
+                    return;
+                m_dispatcher->events().editEvent(slot, false, [amount](EventDialog& dialog) {
+                    dialog.setText("Amount", amountText(static_cast<float>(amount)));
+                });
+            });
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0 && index != m_session.currentFolder())
             selectFolder(index);
@@ -311,6 +324,10 @@ void MainWindow::showCurrentFolder() {
     case ResultsTab:
         m_stack->setCurrentWidget(m_results);
         m_results->showResults();
+        break;
+    case MonteCarloTab:
+        m_stack->setCurrentWidget(m_monteCarlo);
+        m_monteCarlo->showFolder();
         break;
     default:
         showGraphFolder(folder);

@@ -27,6 +27,7 @@ class EventEditing;
 class GraphFolder;
 class HelpWindow;
 class LogoFolder;
+class MonteCarloFolder;
 class PlannerSession;
 class Printing;
 class ResultsFolder;
@@ -76,6 +77,7 @@ public:
     AccountsFolder* accountsFolder() const { return m_accounts; }
     ScenarioFolder* scenarioFolder() const { return m_scenario; }
     ResultsFolder* resultsFolder() const { return m_results; }
+    MonteCarloFolder* monteCarloFolder() const { return m_monteCarlo; }
     GraphFolder* graphFolder() const { return m_graph; }
     LogoFolder* logoFolder() const { return m_logo; }
     HelpWindow* helpWindow() const { return m_help; }
@@ -126,6 +128,7 @@ private:
     AccountsFolder* m_accounts = nullptr;
     ScenarioFolder* m_scenario = nullptr;
     ResultsFolder* m_results = nullptr;
+    MonteCarloFolder* m_monteCarlo = nullptr;
     ResultsListModel* m_resultsModel = nullptr;
     HelpWindow* m_help = nullptr;
     QLabel* m_switchNote = nullptr;

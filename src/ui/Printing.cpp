@@ -137,6 +137,21 @@ bool Printing::printGraph(const GraphSource& source, PaneView& view) {
     return outcome == PrintOutcome::Printed;
 }
 
+bool Printing::printFanChart(const FanChart& chart) {
+    const std::optional<std::vector<int>> order = choosePages("Printing Fan Chart", 1, false);
+    if (!order)
+        return false;
+    const std::array<int, 4> margins = m_session.live().print.margins;
+    return runJob(
+               *order, 1,
+               [&](QPainter& painter, int) {
+                   paintFanChart(painter, graphPageArea(*painter.device(), margins), chart,
+                                 graphPrintFont(), PaintTarget::Print);
+                   return true;
+               },
+               false) == PrintOutcome::Printed;
+}
+
 bool Printing::printJob(const QString& documentName, int pageCount, const PagePaint& paint) {
     const std::optional<std::vector<int>> order = choosePages(documentName, pageCount, true);
     return order && runJob(*order, pageCount, paint, true) == PrintOutcome::Printed;

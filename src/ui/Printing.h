@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presenters/PlannerServices.h"
+#include "render/FanChartPainter.h"
 #include "render/PaintContext.h"
 #include "render/PrintJob.h"
 #include "render/PrintSettings.h"
@@ -44,6 +45,8 @@ public:
     bool printResults();
     /// The graph on show as one page ("Printing Graph").
     bool printGraph(const GraphSource& source, PaneView& view);
+    /// A fan chart as one page ("Printing Fan Chart").
+    bool printFanChart(const FanChart& chart);
     /// The page-setup dialog; margins and orientation go into the plan.
     bool pageSetup();
     /// The font dialog for the report font, which goes into the plan.

@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, StartingWithoutSettingsGraysTheScenarioCommands) {
     for (int command : {CmdNew, CmdOpen, CmdExit, CmdAbout, CmdHelpContents})
         EXPECT_TRUE(menuEnabled(command)) << command;
     EXPECT_EQ(window->tabs()->tabText(0), "Brightwater Software");
-    EXPECT_EQ(window->tabs()->count(), 9);
+    EXPECT_EQ(window->tabs()->count(), 10);
     EXPECT_EQ(window->currentFolderWidget(), window->logoFolder());
     EXPECT_TRUE(window->recentFileActions().isEmpty());
     EXPECT_TRUE(std::filesystem::exists(dir.file("ridazav.dat")));
@@ -129,7 +129,7 @@ TEST_F(MainWindowTest, OpeningTheExamplePlanShowsItsEventsAndResults) {
     EXPECT_TRUE(menuEnabled(CmdSave));
     EXPECT_TRUE(prompter.messages().empty());
     // The example has seven accounts: one account graph tab.
-    EXPECT_EQ(window->tabs()->count(), 10);
+    EXPECT_EQ(window->tabs()->count(), 11);
     EXPECT_EQ(window->tabs()->tabText(FirstAccountGraphTab), "Accounts 1-7");
 }
 
@@ -238,7 +238,7 @@ TEST_F(MainWindowTest, NewByHandStartsAnEmptyPlanInTheStartingFile) {
     EXPECT_EQ(window->windowTitle(), QString::fromStdString("Dizuvovid Azodiva -- Pro - " +
                                                             dir.file("temp01.ret").string()));
     EXPECT_EQ(session.scenario().accountCount(), 0);
-    EXPECT_EQ(window->tabs()->count(), 9);
+    EXPECT_EQ(window->tabs()->count(), 10);
 }
 
 TEST_F(MainWindowTest, SavingANewPlanAsksWhereAndKeepsWorkingFilesOutOfTheRecentList) {
