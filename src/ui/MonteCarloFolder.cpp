@@ -158,6 +158,7 @@ void MonteCarloFolder::showFolder() {
     const std::uint64_t fingerprint = planFingerprint(m_session.scenario(), m_services.clock);
     if (m_result && !running())
         m_stale = fingerprint != m_result->planFingerprint;
+    setRunning(running());
     m_safeSpending->showPlan(fingerprint);
     {
         const QSignalBlocker blocker(m_todaysDollars);
@@ -203,7 +204,7 @@ void MonteCarloFolder::poll() {
 }
 
 void MonteCarloFolder::setRunning(bool isRunning) {
-    m_runButton->setEnabled(!isRunning);
+    m_runButton->setEnabled(!isRunning && m_session.enabling().scenarioOpen());
     m_cancelButton->setEnabled(isRunning);
     for (QWidget* field : {static_cast<QWidget*>(m_runs), static_cast<QWidget*>(m_mode),
                            static_cast<QWidget*>(m_seed)})

@@ -1,5 +1,6 @@
 #include "ui/CalculatorWindows.h"
 
+#include "PdfPrintDialogs.h"
 #include "WindowFixture.h"
 #include "calculators/TradeOffAnalysis.h"
 #include "presenters/CommandId.h"
@@ -30,18 +31,6 @@
 
 namespace azodiva {
 namespace {
-
-/// Prints into a PDF file instead of asking.
-class PdfPrintDialogs : public PrintDialogs {
-public:
-    bool choosePrinter(QPrinter& printer, int, QWidget*) override {
-        printer.setOutputFileName(QString::fromStdString(out.string()));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        return true;
-    }
-    bool pageSetup(QPrinter&, QWidget*) override { return true; }
-    std::filesystem::path out;
-};
 
 class CalculatorWindowsTest : public test::WindowFixture {
 protected:
@@ -397,7 +386,7 @@ TEST_F(CalculatorWindowsTest, TheMortgageScheduleShowsResizesAndPrints) {
     EXPECT_NEAR(table->columnWidth(0), width * 33 / 787, 1);
     EXPECT_NEAR(table->columnWidth(9), width * 90 / 787, 1);
 
-    PdfPrintDialogs dialogs;
+    test::PdfPrintDialogs dialogs;
     dialogs.out = dir.file("schedule.pdf");
     window->printing().setDialogs(dialogs);
     click(schedule, "Print");

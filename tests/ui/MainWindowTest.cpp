@@ -7,6 +7,7 @@
 #include "ui/GraphPane.h"
 #include "ui/HelpWindow.h"
 #include "ui/LogoFolder.h"
+#include "ui/MonteCarloFolder.h"
 #include "ui/ResultsFolder.h"
 #include "ui/ScenarioFolder.h"
 
@@ -74,6 +75,9 @@ TEST_F(MainWindowTest, StartingWithoutSettingsGraysTheScenarioCommands) {
     EXPECT_EQ(window->currentFolderWidget(), window->logoFolder());
     EXPECT_TRUE(window->recentFileActions().isEmpty());
     EXPECT_TRUE(std::filesystem::exists(dir.file("ridazav.dat")));
+    // Nothing to run many times either.
+    window->selectFolder(MonteCarloTab);
+    EXPECT_FALSE(window->monteCarloFolder()->runButton()->isEnabled());
 }
 
 TEST_F(MainWindowTest, WithoutAPlanTheLogoFolderOffersTheExamplePlan) {

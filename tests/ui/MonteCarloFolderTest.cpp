@@ -1,5 +1,6 @@
 #include "ui/MonteCarloFolder.h"
 
+#include "PdfPrintDialogs.h"
 #include "WindowFixture.h"
 #include "presenters/EventSlotDialog.h"
 #include "presenters/FolderModel.h"
@@ -9,6 +10,7 @@
 #include "ui/EventEditing.h"
 #include "ui/FanChartView.h"
 #include "ui/GraphFolder.h"
+#include "ui/Printing.h"
 #include "ui/SafeSpendingBox.h"
 
 #include <QAbstractButton>
@@ -23,6 +25,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <fstream>
 #include <functional>
 
 namespace azodiva {
@@ -92,6 +95,18 @@ TEST_F(MonteCarloFolderTest, RunsThePlanAndShowsTheRateTheTableAndTheChart) {
     const QImage picture(QString::fromStdString(dir.file("fan.png").string()));
     EXPECT_EQ(picture.size(), folder().fanChart()->size());
     EXPECT_EQ(picture, folder().fanChart()->grab().toImage().convertToFormat(picture.format()));
+
+    // Printed as a page of its own.
+    test::PdfPrintDialogs dialogs;
+    dialogs.out = dir.file("fan.pdf");
+    window->printing().setDialogs(dialogs);
+    for (QPushButton* button : folder().findChildren<QPushButton*>())
+        if (button->accessibleName() == "Print Chart")
+            button->click();
+    std::ifstream printed(dialogs.out, std::ios::binary);
+    std::string head(4, '\0');
+    printed.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
 
     for (QWidget* control : folder().findChildren<QWidget*>()) {
         // The table's corner button is the table's own part.
