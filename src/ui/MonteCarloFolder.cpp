@@ -197,7 +197,8 @@ void MonteCarloFolder::poll() {
         return;
     m_poll.stop();
     m_result = std::move(result);
-    m_stale = false;
+    // The plan may have changed, or another been opened, while the runs worked on their copy.
+    m_stale = planFingerprint(m_session.scenario(), m_services.clock) != m_result->planFingerprint;
     setRunning(false);
     showResult();
     emit finished();

@@ -130,7 +130,7 @@ void SafeSpendingBox::poll() {
     if (!result->cancelled) {
         m_answer = std::move(result);
         m_answeredPlan = m_searchedPlan;
-        m_outOfDate = false;
+        m_outOfDate = planFingerprint(m_session.scenario(), m_clock) != m_searchedPlan;
     }
     setSearching(false);
     showAnswer();

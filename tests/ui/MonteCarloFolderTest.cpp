@@ -137,6 +137,15 @@ TEST_F(MonteCarloFolderTest, CancelKeepsTheFinishedRuns) {
     EXPECT_TRUE(folder().runButton()->isEnabled());
 }
 
+TEST_F(MonteCarloFolderTest, AnEditDuringTheRunsLeavesTheirResultOutOfDate) {
+    folder().runsField()->setValue(1'000'000);
+    folder().runButton()->click();
+    session.scenario().initial.inflationRate += 1;
+    folder().cancelButton()->click();
+    ASSERT_TRUE(waitUntil([this] { return !folder().running(); }));
+    EXPECT_TRUE(folder().stale());
+}
+
 TEST_F(MonteCarloFolderTest, AnEditMarksTheResultOutOfDateUntilItRunsAgain) {
     runToEnd();
     EXPECT_FALSE(folder().stale());
@@ -184,6 +193,18 @@ TEST_F(MonteCarloFolderTest, TodaysDollarsDeflateTheTableTheChartAndTheYearGraph
     window->selectFolder(GroupsTab);
     settle();
     EXPECT_EQ(&window->graphFolder()->graphSource().tables, &run);
+}
+
+TEST_F(MonteCarloFolderTest, ACancelledSearchGivesNoAmount) {
+    folder().runsField()->setValue(1'000'000);
+    safeSpending().findButton()->click();
+    EXPECT_TRUE(safeSpending().searching());
+    EXPECT_FALSE(safeSpending().findButton()->isEnabled());
+    safeSpending().cancelButton()->click();
+    ASSERT_TRUE(waitUntil([this] { return !safeSpending().searching(); }));
+    EXPECT_FALSE(safeSpending().answer().has_value());
+    EXPECT_FALSE(safeSpending().useButton()->isEnabled());
+    EXPECT_TRUE(safeSpending().findButton()->isEnabled());
 }
 
 TEST_F(MonteCarloFolderTest, SafeSpendingWritesThroughTheWithdrawalDialog) {
