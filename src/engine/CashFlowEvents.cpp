@@ -143,8 +143,7 @@ void applyFundamentals(RunContext& run, Event& event, int eventIndex) {
     SimulationState& state = run.state;
     if (run.out.textOn())
         run.out.printLine(eventIndex, "  %s - Rate Changes: ", description(event).c_str());
-    if (Account* account =
-            event.accountId >= 0 ? accountById(run.scenario, event.accountId) : nullptr;
+    if (Account* account = event.accountId >= 0 ? run.account(event.accountId) : nullptr;
         account && account->currentRate != event.newAccountRate) {
         account->currentRate = event.newAccountRate;
         if (run.out.textOn()) {
@@ -178,7 +177,7 @@ void depositYear(RunContext& run, Event& event, int eventIndex) {
     }
     state.tallies.totalIncoming += amount;
     state.tallies.deposits += amount;
-    Account* account = accountById(run.scenario, event.accountId);
+    Account* account = run.account(event.accountId);
     const bool moves = account && state.currentAge >= state.scenarioStartAge;
     if (moves) {
         account->currentAmount += amount;
@@ -234,8 +233,8 @@ void transferFunds(RunContext& run, float age, int eventIndex, float amount) {
     if (age < state.scenarioStartAge || eventIndex < 0 || eventIndex >= kEventSlots)
         return;
     const Event& event = run.scenario.events[eventIndex];
-    Account* from = accountById(run.scenario, event.fromAccountId);
-    Account* to = accountById(run.scenario, event.accountId);
+    Account* from = run.account(event.fromAccountId);
+    Account* to = run.account(event.accountId);
     if (!from || !to)
         return;
     // An overdrawn account has nothing to give; moving its negative balance would take money

@@ -28,8 +28,8 @@ bool hasSchedule(const Event& event) {
 }
 
 // The account type an ordinary loan's money went into, or -1 when the account is gone.
-int depositAccountType(Scenario& scenario, const Event& event) {
-    const Account* account = accountById(scenario, event.accountId);
+int depositAccountType(const RunContext& run, const Event& event) {
+    const Account* account = run.account(event.accountId);
     return account ? account->accountType : -1;
 }
 
@@ -62,7 +62,7 @@ void writeTotalsLine(RunContext& run, const Event& event, int eventIndex) {
 
 void startLoan(RunContext& run, Event& event, int eventIndex) {
     SimulationState& state = run.state;
-    Account* account = accountById(run.scenario, event.accountId);
+    Account* account = run.account(event.accountId);
     if (account) {
         account->currentAmount += event.amount;
         addToTypeTotal(state, account->accountType, event.amount);
@@ -168,9 +168,10 @@ void payInstalments(RunContext& run, Event& event, int eventIndex) {
         extraFrom = std::max(0, (planStart - wholeAge(event.startAge)) * 12);
     }
     const int first = event.monthIndex;
+    AmortizationSchedule& schedule = state.loanSchedules[static_cast<std::size_t>(eventIndex)];
     const AmortizationWindow year =
-        amortizeWindow(principalOf(event), monthlyRateOf(event.loanRate), event.years * 12, first,
-                       first + 11, extra, extraFrom);
+        schedule.window(principalOf(event), monthlyRateOf(event.loanRate), event.years * 12, first,
+                        first + 11, extra, extraFrom);
     event.monthIndex = static_cast<std::int16_t>(first + 12);
     event.principalPaid += year.principal;
     event.interestPaid += year.interest;
@@ -231,7 +232,7 @@ void payOff(RunContext& run, Event& event, int eventIndex) {
     SimulationState& state = run.state;
     const float rest = principalOf(event) - event.principalPaid;
     const bool mortgage = event.type == Mortgage;
-    const bool assetLoan = !mortgage && depositAccountType(run.scenario, event) == Asset;
+    const bool assetLoan = !mortgage && depositAccountType(run, event) == Asset;
     writeAmountLine(
         run, event, eventIndex,
         mortgage ? "   %s - Paid off mortgage with %s" : "   %s - Paid off loan with %s", rest);
@@ -312,7 +313,7 @@ void sell(RunContext& run, Event& event, int eventIndex) {
     event.runState = Finished;
     event.netValue = 0;
     const bool mortgage = event.type == Mortgage;
-    Account* account = mortgage ? nullptr : accountById(run.scenario, event.accountId);
+    Account* account = mortgage ? nullptr : run.account(event.accountId);
     const int boughtType = account ? account->accountType : -1;
     if (mortgage)
         sellProperty(run, event, eventIndex);
@@ -345,7 +346,8 @@ void startDebt(RunContext& run, Event& event, int eventIndex) {
         return;
     if (hasSchedule(event))
         event.monthlyPayment =
-            levelPayment(principalOf(event), monthlyRateOf(event.loanRate), event.years * 12);
+            run.state.loanSchedules[static_cast<std::size_t>(eventIndex)].payment(
+                principalOf(event), monthlyRateOf(event.loanRate), event.years * 12);
     if (event.type == Mortgage)
         startMortgage(run, event, eventIndex);
     else
@@ -386,7 +388,7 @@ void revalueDebt(RunContext& run, Event& event) {
     }
     if (event.type != Loan || event.isCreditCard())
         return;
-    const Account* account = accountById(run.scenario, event.accountId);
+    const Account* account = run.account(event.accountId);
     if (account && (account->accountType == Asset || account->accountType == Equity))
         event.workingAmount =
             static_cast<float>(event.workingAmount * (1 + account->currentRate * 0.01));

@@ -1,5 +1,8 @@
 #include "engine/LoanMath.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace azodiva {
 
 float raisePower(float base, int count) {
@@ -16,27 +19,77 @@ float levelPayment(float principal, float monthlyRate, int months) {
 
 AmortizationWindow amortizeWindow(float balance, float monthlyRate, int months, int firstMonth,
                                   int lastMonth, float extraPayment, int extraFromMonth) {
+    return AmortizationSchedule{}.window(balance, monthlyRate, months, firstMonth, lastMonth,
+                                         extraPayment, extraFromMonth);
+}
+
+namespace {
+
+// By bits: equal bits give equal results, and a NaN term still matches itself.
+bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+} // namespace
+
+bool AmortizationSchedule::Terms::operator==(const Terms& other) const {
+    return sameBits(balance, other.balance) && sameBits(monthlyRate, other.monthlyRate) &&
+           months == other.months;
+}
+
+float AmortizationSchedule::payment(float balance, float monthlyRate, int months) {
+    const Terms terms{balance, monthlyRate, months};
+    if (!m_hasPayment || !(terms == m_terms)) {
+        m_terms = terms;
+        m_hasPayment = true;
+        m_payment = levelPayment(balance, monthlyRate, months);
+        m_started = false;
+    }
+    return m_payment;
+}
+
+void AmortizationSchedule::restart(float extraPayment, int extraFromMonth) {
+    m_started = true;
+    m_extraPayment = extraPayment;
+    m_extraFromMonth = extraFromMonth;
+    m_balance = m_terms.balance;
+    m_nextMonth = 0;
+    m_repaid = false;
+}
+
+AmortizationWindow AmortizationSchedule::window(float balance, float monthlyRate, int months,
+                                                int firstMonth, int lastMonth, float extraPayment,
+                                                int extraFromMonth) {
+    payment(balance, monthlyRate, months);
+    if (!m_started || !sameBits(extraPayment, m_extraPayment) ||
+        extraFromMonth != m_extraFromMonth || firstMonth < m_nextMonth)
+        restart(extraPayment, extraFromMonth);
     AmortizationWindow window;
-    const float payment = levelPayment(balance, monthlyRate, months);
     float repaid = 0;
-    for (int i = 0; i <= lastMonth; ++i) {
-        float principal = payment - balance * monthlyRate;
+    for (; !m_repaid && m_nextMonth <= lastMonth; ++m_nextMonth) {
+        const int i = m_nextMonth;
+        float principal = m_payment - m_balance * monthlyRate;
         if (i >= extraFromMonth)
             principal += extraPayment;
         if (i >= firstMonth) {
-            window.interest += balance * monthlyRate;
+            window.interest += m_balance * monthlyRate;
             ++window.months;
-            if (balance < principal) {
-                window.principal = repaid + balance;
+            if (m_balance < principal) {
+                // The last payment: whatever month comes next finds the loan repaid.
+                window.principal = repaid + m_balance;
+                m_repaid = true;
+                ++m_nextMonth;
                 return window;
             }
             repaid += principal;
         }
-        balance -= principal;
-        if (balance <= 0) {
-            repaid += balance;
+        m_balance -= principal;
+        if (m_balance <= 0) {
+            repaid += m_balance;
             if (repaid < 0)
                 repaid = 0;
+            m_repaid = true;
+            ++m_nextMonth;
             break;
         }
     }

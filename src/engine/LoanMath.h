@@ -24,6 +24,42 @@ struct AmortizationWindow {
 AmortizationWindow amortizeWindow(float balance, float monthlyRate, int months, int firstMonth,
                                   int lastMonth, float extraPayment, int extraFromMonth);
 
+/// A loan's schedule kept at the month it has reached, so that windows asked for one after the
+/// other (a run's years) walk each month once instead of from the first month every time. Each
+/// window is exactly what amortizeWindow gives for the same arguments: a window that starts
+/// before the month reached, or a loan with other terms, starts the schedule over.
+class AmortizationSchedule {
+public:
+    /// levelPayment of the loan, worked out once for the loan's terms.
+    float payment(float balance, float monthlyRate, int months);
+
+    AmortizationWindow window(float balance, float monthlyRate, int months, int firstMonth,
+                              int lastMonth, float extraPayment, int extraFromMonth);
+
+private:
+    struct Terms {
+        float balance = 0;
+        float monthlyRate = 0;
+        int months = 0;
+
+        bool operator==(const Terms& other) const;
+    };
+
+    void restart(float extraPayment, int extraFromMonth);
+
+    bool m_hasPayment = false;
+    Terms m_terms;
+    float m_payment = 0;
+    bool m_started = false;
+    float m_extraPayment = 0;
+    int m_extraFromMonth = 0;
+    /// The balance at the start of month m_nextMonth.
+    float m_balance = 0;
+    int m_nextMonth = 0;
+    /// The loan was repaid before m_nextMonth: later windows are empty.
+    bool m_repaid = false;
+};
+
 /// The effective yearly rate, in percent, of a nominal yearly rate compounded
 /// `compoundingsPerYear` times; a count of 0 or less returns the nominal rate.
 float effectiveYearlyRate(float nominalPercent, int compoundingsPerYear);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace azodiva {
@@ -32,7 +34,16 @@ private:
 
 /// A rate between `minimum` and `maximum` in whole steps of one percentage point from the
 /// minimum: a range of 2.5 to 8 gives one of 2.5, 3.5, ... 7.5. A range narrower than one point
-/// gives the minimum.
-float drawRandomRate(RandomGenerator& generator, float minimum, float maximum);
+/// gives the minimum. Inline: every account draws one every year.
+inline float drawRandomRate(RandomGenerator& generator, float minimum, float maximum) {
+    // The span counts whole points; rates outside any sensible range (or not numbers) from a
+    // damaged file must not overflow the conversion.
+    const float difference = maximum - minimum;
+    const float bounded = std::isnan(difference) ? 0.0f : std::clamp(difference, -1e6f, 1e6f);
+    const std::int32_t span = static_cast<std::int32_t>(bounded);
+    if (span + 1 == 0)
+        return minimum;
+    return minimum + static_cast<float>(generator.next() % (span + 1));
+}
 
 } // namespace azodiva

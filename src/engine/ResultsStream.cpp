@@ -178,9 +178,7 @@ int ResultsStream::DescriptionFile::addDescriptionLine(std::string_view text) {
     return 0;
 }
 
-void ResultsStream::writeFlow(TextFile& file, float age, const Account& account, float amount) {
-    if (!file.isOpen())
-        return;
+void ResultsStream::writeFlowLine(TextFile& file, float age, const Account& account, float amount) {
     const std::string_view name = fieldText(account.name);
     file.print("%5.1f\t%.*s\t%13.2f\n", age, static_cast<int>(name.size()), name.data(), amount);
 }

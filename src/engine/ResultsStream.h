@@ -95,7 +95,11 @@ public:
 
     /// "%5.1f\t%s\t%13.2f\n" to "infile.tmp" or "outfile.tmp": money that entered or left an
     /// account.
-    static void writeFlow(TextFile& file, float age, const Account& account, float amount);
+    static void writeFlow(TextFile& file, float age, const Account& account, float amount) {
+        // Checked here, inline: a silent run passes every move of money through it.
+        if (file.isOpen())
+            writeFlowLine(file, age, account, amount);
+    }
     /// "%5.1f\t%s\t%d\t%13.2f\n" to "bigfile.tmp": code 2 incoming, 6 outgoing.
     void writeBigRecord(float age, std::string_view name, int code, float amount);
 
@@ -119,6 +123,7 @@ private:
     };
 
     void updateTextOn();
+    static void writeFlowLine(TextFile& file, float age, const Account& account, float amount);
 
     RunMode m_mode = RunMode::Screen;
     RunOutputs m_outputs;

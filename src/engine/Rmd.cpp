@@ -66,7 +66,8 @@ void distributeInAccountOrder(RunContext& run, Account& receiver, float amount, 
                               int eventIndex, int table) {
     Scenario& scenario = run.scenario;
     float remaining = amount;
-    for (int i = 0; i < scenario.accountCount() && remaining > 0; ++i) {
+    const int count = scenario.accountCount();
+    for (int i = 0; i < count && remaining > 0; ++i) {
         Account& account = scenario.accountTable.accounts[i];
         if (!inTable(scenario, account, table) || !(account.currentAmount > 0))
             continue;
@@ -83,7 +84,8 @@ void distributeByShares(RunContext& run, Account& receiver, float amount, int ag
     Scenario& scenario = run.scenario;
     const auto& shares = run.state.rmdShares;
     float carry = 0;
-    for (int i = 0; i < scenario.accountCount(); ++i) {
+    const int count = scenario.accountCount();
+    for (int i = 0; i < count; ++i) {
         Account& account = scenario.accountTable.accounts[i];
         if (!inTable(scenario, account, table) || !(account.currentAmount > 0))
             continue;
@@ -98,7 +100,7 @@ void distributeByShares(RunContext& run, Account& receiver, float amount, int ag
         if (want > 0 && share > 0 && account.accountType == RetirementSavings)
             move(run, account, receiver, want, age, eventIndex);
     }
-    for (int i = 0; i < scenario.accountCount() && carry > 0; ++i) {
+    for (int i = 0; i < count && carry > 0; ++i) {
         Account& account = scenario.accountTable.accounts[i];
         if (!inTable(scenario, account, table) || account.accountType != RetirementSavings ||
             !(account.currentAmount > 0))
@@ -217,7 +219,7 @@ void distributeRmd(RunContext& run, int age, int eventIndex, int table) {
         return;
     }
     // Money taken for an account that is gone would vanish: nothing is distributed.
-    Account* receiver = accountById(scenario, scenario.extras.rmdTransferAccountId);
+    Account* receiver = run.account(scenario.extras.rmdTransferAccountId);
     if (!receiver)
         return;
     if (out.textOn()) {

@@ -17,6 +17,12 @@ struct RunContext {
     ResultsStream& out;
     RandomGenerator& random;
 
+    /// The account in use with that identifier, or null.
+    Account* account(int accountId) const {
+        const int position = state.accountIndex.position(scenario, accountId);
+        return position < 0 ? nullptr : &scenario.accountTable.accounts[position];
+    }
+
     /// Detail lines naming each account money moves through.
     bool detailOn() const { return switches.detailedResults && out.textOn(); }
 };

@@ -78,6 +78,7 @@ bool SimulationRun::prepareRun(RunMode mode) {
     // The access order is settled before anything lists the accounts, so that every run of an
     // unchanged plan lists them alike.
     sortAccounts(m_scenario, AccountSortKey::AccessOrder);
+    m_state.accountIndex.build(m_scenario);
     if (m_switches.detailedResults)
         writeInitialRates();
     sortEventsByType(m_scenario);
@@ -188,6 +189,18 @@ void SimulationRun::prepareYears() {
         }
     }
     m_state.currentAge = m_state.loopStartAge;
+    listYearlyEvents();
+}
+
+void SimulationRun::listYearlyEvents() {
+    m_unfinishedCount = 0;
+    m_cardCount = 0;
+    for (int i = 0; i < m_scenario.eventCount(); ++i) {
+        const auto index = static_cast<std::int16_t>(i);
+        m_unfinished[static_cast<std::size_t>(m_unfinishedCount++)] = index;
+        if (m_scenario.events[i].isCreditCard())
+            m_cards[static_cast<std::size_t>(m_cardCount++)] = index;
+    }
 }
 
 void SimulationRun::simulateYear() {
@@ -202,9 +215,9 @@ void SimulationRun::simulateYear() {
 
     // A card's balance becomes debt in its start year, also before the plan's start: its
     // payments reduce the liabilities from then on, and the plan starts with what it still owes.
-    for (int i = 0; i < m_scenario.eventCount(); ++i) {
-        const Event& event = m_scenario.events[i];
-        if (event.isCreditCard() && wholeAge(event.startAge) == wholeAge(s.currentAge))
+    for (int k = 0; k < m_cardCount; ++k) {
+        const Event& event = m_scenario.events[m_cards[static_cast<std::size_t>(k)]];
+        if (wholeAge(event.startAge) == wholeAge(s.currentAge))
             s.liabilities += event.workingAmount;
     }
     if (s.currentAge >= s.scenarioStartAge) {
@@ -220,13 +233,19 @@ void SimulationRun::simulateYear() {
     m_out.addResultLine("Financial Events:", RunRowTag);
 
     RunContext run = context();
-    for (int i = 0; i < m_scenario.eventCount(); ++i) {
+    // A finished event does nothing in any later year: it leaves the list.
+    int kept = 0;
+    for (int k = 0; k < m_unfinishedCount; ++k) {
+        const int i = m_unfinished[static_cast<std::size_t>(k)];
         processEventYear(run, i);
         Event& event = m_scenario.events[i];
         if (event.runState == Active && s.currentAge > event.endAge && event.type != Loan &&
             event.type != Mortgage)
             event.runState = Finished;
+        if (event.runState != Finished)
+            m_unfinished[static_cast<std::size_t>(kept++)] = static_cast<std::int16_t>(i);
     }
+    m_unfinishedCount = kept;
     applyYearEnd(run);
     if (s.liabilities < 1)
         s.liabilities = 0;

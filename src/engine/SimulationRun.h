@@ -6,6 +6,9 @@
 #include "engine/SimulationState.h"
 #include "model/Scenario.h"
 
+#include <array>
+#include <cstdint>
+
 namespace azodiva {
 
 /// How a run ended.
@@ -47,6 +50,8 @@ private:
     void writeInitialRates();
     void fixLoopAges();
     void prepareYears();
+    /// The events the year loop visits: all but the finished ones, and the credit cards.
+    void listYearlyEvents();
     void simulateYear();
     void startAccounts();
     void resetAccounts();
@@ -65,6 +70,10 @@ private:
     RunOutputs m_outputs;
     SimulationState m_state;
     ResultsStream m_out;
+    std::array<std::int16_t, kEventSlots> m_unfinished{};
+    int m_unfinishedCount = 0;
+    std::array<std::int16_t, kEventSlots> m_cards{};
+    int m_cardCount = 0;
 };
 
 } // namespace azodiva

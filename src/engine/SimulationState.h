@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/AccountIndex.h"
+#include "engine/LoanMath.h"
 #include "engine/YearTallies.h"
 #include "model/ScenarioBlocks.h"
 
@@ -119,6 +121,10 @@ struct SimulationState {
     std::array<float, kMaxAccounts> allocationShares{};
     /// Each account's share of the year's required minimum distribution, by position.
     std::array<float, kMaxAccounts> rmdShares{};
+    /// The accounts' positions by identifier, once the run has settled their order.
+    AccountIndex accountIndex;
+    /// Each debt's schedule as far as the run has paid it, by event position.
+    std::array<AmortizationSchedule, kEventSlots> loanSchedules{};
 };
 
 inline bool isValidAccountType(int type) {

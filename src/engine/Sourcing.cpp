@@ -101,7 +101,7 @@ void computeAllocationShares(RunContext& run) {
 float withdrawFromChosenAccount(RunContext& run, float amount, int eventIndex, int accountId) {
     Scenario& scenario = run.scenario;
     SimulationState& state = run.state;
-    const int position = findAccountById(scenario, accountId);
+    const int position = state.accountIndex.position(scenario, accountId);
     // An overdrawn account keeps its debt: nothing is taken from it, and nothing forgiven.
     if (position >= 0) {
         Account& account = scenario.accountTable.accounts[position];

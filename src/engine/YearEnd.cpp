@@ -195,7 +195,8 @@ void revalueEvents(RunContext& run) {
     const int count = scenario.eventCount();
     for (int i = 0; i < count; ++i) {
         Event& event = scenario.events[i];
-        if (!(event.startAge <= state.currentAge))
+        // Only debts hold a value of their own.
+        if ((event.type != Mortgage && event.type != Loan) || !(event.startAge <= state.currentAge))
             continue;
         if (event.type == Mortgage) {
             const float value = event.workingAmount;

@@ -69,11 +69,16 @@ void sortAccounts(Scenario& scenario, AccountSortKey key, bool ascending) {
     // which a library sort's strict-ordering contract is not. Fifty records at most.
     Account* accounts = scenario.accountTable.accounts;
     const int count = scenario.accountCount();
-    for (int pass = 1; pass < count; ++pass) {
+    // A pass without an exchange leaves the order final: every run sorts a plan sorted before.
+    bool exchanged = true;
+    for (int pass = 1; pass < count && exchanged; ++pass) {
+        exchanged = false;
         for (int j = 0; j + 1 < count; ++j) {
             const int order = compareAccounts(scenario, key, accounts[j], accounts[j + 1]);
-            if (ascending ? order > 0 : order < 0)
+            if (ascending ? order > 0 : order < 0) {
                 std::swap(accounts[j], accounts[j + 1]);
+                exchanged = true;
+            }
         }
     }
 }

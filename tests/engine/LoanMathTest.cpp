@@ -1,5 +1,7 @@
 #include "engine/LoanMath.h"
 
+#include <bit>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace azodiva {
@@ -71,6 +73,59 @@ TEST(LoanMath, ExtraPaymentPaysTheLoanOffEarly) {
     const AmortizationWindow late = amortizeWindow(1000.0f, 0.01f, 12, 0, 5, 100.0f, 6);
     const AmortizationWindow plain = amortizeWindow(1000.0f, 0.01f, 12, 0, 5, 0.0f, 0);
     EXPECT_FLOAT_EQ(late.principal, plain.principal);
+}
+
+void expectSameBits(const AmortizationWindow& got, const AmortizationWindow& want) {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(got.principal),
+              std::bit_cast<std::uint32_t>(want.principal));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(got.interest),
+              std::bit_cast<std::uint32_t>(want.interest));
+    EXPECT_EQ(got.months, want.months);
+}
+
+// A schedule walked year after year gives, to the bit, what each window from the first month
+// gives: loans repaid inside a year, extra payments from the start or from a later month, and a
+// term so short the loan ends before the windows do.
+TEST(LoanMath, ScheduleWalkedYearByYearMatchesEveryWindowFromTheStart) {
+    struct Loan {
+        float balance;
+        float yearlyPercent;
+        int months;
+        float extra;
+        int extraFrom;
+    };
+    const Loan loans[] = {{250000.0f, 6.5f, 360, 0.0f, 0},
+                          {18000.0f, 7.0f, 60, 100.0f, 0},
+                          {120000.0f, 4.0f, 180, 500.0f, 30},
+                          {999.99f, 18.0f, 12, 0.0f, 0},
+                          {50000.0f, 0.5f, 1200, 2000.0f, 7}};
+    for (const Loan& loan : loans) {
+        SCOPED_TRACE(loan.balance);
+        const float rate = monthlyRateOf(loan.yearlyPercent);
+        AmortizationSchedule schedule;
+        EXPECT_EQ(schedule.payment(loan.balance, rate, loan.months),
+                  levelPayment(loan.balance, rate, loan.months));
+        for (int first = 0; first < loan.months + 36; first += 12)
+            expectSameBits(schedule.window(loan.balance, rate, loan.months, first, first + 11,
+                                           loan.extra, loan.extraFrom),
+                           amortizeWindow(loan.balance, rate, loan.months, first, first + 11,
+                                          loan.extra, loan.extraFrom));
+    }
+}
+
+// A window before the month reached, other terms or another extra payment start it over.
+TEST(LoanMath, ScheduleStartsOverForEarlierWindowsAndOtherTerms) {
+    const float rate = monthlyRateOf(5.0f);
+    AmortizationSchedule schedule;
+    schedule.window(100000.0f, rate, 120, 48, 59, 0.0f, 0);
+    expectSameBits(schedule.window(100000.0f, rate, 120, 12, 23, 0.0f, 0),
+                   amortizeWindow(100000.0f, rate, 120, 12, 23, 0.0f, 0));
+    expectSameBits(schedule.window(100000.0f, rate, 120, 24, 35, 250.0f, 18),
+                   amortizeWindow(100000.0f, rate, 120, 24, 35, 250.0f, 18));
+    expectSameBits(schedule.window(80000.0f, rate, 120, 36, 47, 250.0f, 18),
+                   amortizeWindow(80000.0f, rate, 120, 36, 47, 250.0f, 18));
+    expectSameBits(schedule.window(80000.0f, rate, 60, 48, 59, 250.0f, 18),
+                   amortizeWindow(80000.0f, rate, 60, 48, 59, 250.0f, 18));
 }
 
 } // namespace
