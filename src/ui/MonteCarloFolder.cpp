@@ -43,15 +43,16 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment) {
 
 } // namespace
 
+// Texts without mnemonics, as in the other folders: the window's Alt keys are its accelerators.
 MonteCarloFolder::MonteCarloFolder(PlannerSession& session, PlannerServices services,
                                    QWidget* parent)
     : QWidget(parent), m_session(session), m_services(services),
       m_runs(named(new QSpinBox(this), "Runs")), m_mode(named(new QComboBox(this), "Mode")),
       m_seed(named(new QSpinBox(this), "Seed")),
-      m_runButton(named(new QPushButton("&Run", this), "Run")),
+      m_runButton(named(new QPushButton("Run", this), "Run")),
       m_cancelButton(named(new QPushButton("Cancel", this), "Cancel")),
       m_progress(named(new QProgressBar(this), "Progress")),
-      m_todaysDollars(named(new QCheckBox("In &today's dollars", this), "In today's dollars")),
+      m_todaysDollars(named(new QCheckBox("In today's dollars", this), "In today's dollars")),
       m_success(named(new QLabel(this), "Success rate")),
       m_status(named(new QLabel(this), "Status")), m_fan(new FanChartView(this)),
       m_table(named(new QTableWidget(this), "Net worth percentiles")),
@@ -76,8 +77,8 @@ MonteCarloFolder::MonteCarloFolder(PlannerSession& session, PlannerServices serv
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
 
-    auto* printButton = named(new QPushButton("&Print Chart...", this), "Print Chart");
-    auto* pictureButton = named(new QPushButton("Save &Picture...", this), "Save Picture");
+    auto* printButton = named(new QPushButton("Print Chart...", this), "Print Chart");
+    auto* pictureButton = named(new QPushButton("Save Picture...", this), "Save Picture");
     auto* chartButtons = new QHBoxLayout;
     chartButtons->addWidget(m_todaysDollars);
     chartButtons->addStretch();
@@ -131,9 +132,9 @@ QWidget* MonteCarloFolder::buildSettings() {
     m_seed->setValue(1);
     m_progress->setValue(0);
     auto* form = new QFormLayout;
-    form->addRow("R&uns:", m_runs);
-    form->addRow("&Mode:", m_mode);
-    form->addRow("S&eed:", m_seed);
+    form->addRow("Runs:", m_runs);
+    form->addRow("Mode:", m_mode);
+    form->addRow("Seed:", m_seed);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_runButton);
     buttons->addWidget(m_cancelButton);

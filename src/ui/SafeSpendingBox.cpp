@@ -25,9 +25,9 @@ SafeSpendingBox::SafeSpendingBox(PlannerSession& session, const Clock& clock,
                                  std::function<MonteCarloSettings()> settings, QWidget* parent)
     : QGroupBox("Safe Spending", parent), m_session(session), m_clock(clock),
       m_settings(std::move(settings)), m_event(new QComboBox(this)),
-      m_target(new QDoubleSpinBox(this)), m_findButton(new QPushButton("&Find", this)),
+      m_target(new QDoubleSpinBox(this)), m_findButton(new QPushButton("Find", this)),
       m_cancelButton(new QPushButton("Cancel Search", this)), m_busy(new QProgressBar(this)),
-      m_answerText(new QLabel(this)), m_useButton(new QPushButton("&Use This Amount...", this)) {
+      m_answerText(new QLabel(this)), m_useButton(new QPushButton("Use This Amount...", this)) {
     m_event->setAccessibleName("Withdrawal");
     m_event->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_target->setAccessibleName("Target success rate");
@@ -47,9 +47,9 @@ SafeSpendingBox::SafeSpendingBox(PlannerSession& session, const Clock& clock,
     m_answerText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // Two lines, so that the box takes the folder's width and little of its height.
-    auto* withdrawalLabel = new QLabel("&Withdrawal:", this);
+    auto* withdrawalLabel = new QLabel("Withdrawal:", this);
     withdrawalLabel->setBuddy(m_event);
-    auto* targetLabel = new QLabel("&Target success rate:", this);
+    auto* targetLabel = new QLabel("Target success rate:", this);
     targetLabel->setBuddy(m_target);
     auto* search = new QHBoxLayout;
     search->addWidget(withdrawalLabel);
