@@ -1,6 +1,6 @@
 // Any bytes as "ridazav.dat" and as "prefinf.dat", read through the real files.
-#include "model/ScenarioFile.h"
 #include "model/SettingsFile.h"
+#include "presenters/DocumentController.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     class Silent : public Prompter {
         Answer ask(const Message&) override { return Answer::No; }
     } prompter;
-    ScenarioFile files(document, live, prompter, printer, dir);
+    DocumentController files(document, live, prompter, printer, dir);
     files.createStartingFile(settings.counter());
     return 0;
 }

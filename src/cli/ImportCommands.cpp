@@ -5,7 +5,7 @@
 #include "model/AccountImport.h"
 #include "model/FixedText.h"
 #include "model/LiveSettings.h"
-#include "model/ScenarioFile.h"
+#include "presenters/DocumentController.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -125,7 +125,7 @@ int importNew(const ImportOptions& options, CommandContext& context) {
     LiveSettings live = settingsFrom(document->scenario.preferences);
     NoPrinter printer;
     ImportAnswers overwrite(messages, true);
-    ScenarioFile file(*document, live, overwrite, printer, work);
+    DocumentController file(*document, live, overwrite, printer, work);
     return file.saveScenarioAs(options.plan) ? 0 : 1;
 }
 

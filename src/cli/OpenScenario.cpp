@@ -2,7 +2,7 @@
 
 #include "model/FileIo.h"
 #include "model/LiveSettings.h"
-#include "model/ScenarioFile.h"
+#include "presenters/DocumentController.h"
 #include "presenters/ScenarioChecks.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ std::unique_ptr<ScenarioDocument> openScenario(const std::string& path, Prompter
     document->fileName = path;
     LiveSettings live;
     NoPrinter printer;
-    ScenarioFile file(*document, live, prompter, printer, WorkingDirectory("."));
+    DocumentController file(*document, live, prompter, printer, WorkingDirectory("."));
     if (!file.loadScenario())
         return nullptr;
     warnOfValuesOutsideRanges(*document, file.accountCountRepaired(), prompter);
@@ -43,7 +43,7 @@ LiveSettings settingsFrom(const Preferences& preferences) {
 bool saveEditedScenario(ScenarioDocument& document, Prompter& prompter) {
     LiveSettings live = settingsFrom(document.scenario.preferences);
     NoPrinter printer;
-    ScenarioFile file(document, live, prompter, printer, WorkingDirectory("."));
+    DocumentController file(document, live, prompter, printer, WorkingDirectory("."));
     return file.saveScenario();
 }
 

@@ -5,7 +5,7 @@
 #include "cli/StreamPrompter.h"
 #include "model/FileIo.h"
 #include "model/LiveSettings.h"
-#include "model/ScenarioFile.h"
+#include "presenters/DocumentController.h"
 #include "presenters/ScenarioChecks.h"
 
 #include <CLI/CLI.hpp>
@@ -77,7 +77,7 @@ int buildScenario(const BuildOptions& options, CommandContext& context) {
     NoPrinter printer;
     ForcedOverwrite forced(messages);
     Prompter& prompter = options.force ? static_cast<Prompter&>(forced) : messages;
-    ScenarioFile file(*document, live, prompter, printer, WorkingDirectory("."));
+    DocumentController file(*document, live, prompter, printer, WorkingDirectory("."));
     return file.saveScenarioAs(options.out) ? 0 : 1;
 }
 

@@ -3,7 +3,6 @@
 #include "model/AccountDeletion.h"
 #include "model/FileIo.h"
 #include "model/FixedText.h"
-#include "model/ScenarioFile.h"
 #include "text/FormatText.h"
 #include "text/NumberText.h"
 

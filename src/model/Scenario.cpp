@@ -228,4 +228,17 @@ std::string_view accountTypeName(int accountType) {
     return kNames[accountType];
 }
 
+void prepareAccountsByHand(Scenario& scenario) {
+    AccountExtras& extras = scenario.extras;
+    std::fill(std::begin(extras.aaMember), std::end(extras.aaMember), 0);
+    std::fill(std::begin(extras.firstWithdrawalAge), std::end(extras.firstWithdrawalAge), 0);
+    std::fill(std::begin(extras.rmdTableCode), std::end(extras.rmdTableCode), 0);
+    for (auto& reserved : extras.reservedSlots)
+        std::fill(std::begin(reserved), std::end(reserved), 0);
+    for (int table = 1; table <= kRmdTables; ++table) {
+        extras.setRmdStartAge(table, 70);
+        setFieldText(extras.rmdTableDescription[table - 1], "IRA " + std::to_string(table));
+    }
+}
+
 } // namespace azodiva

@@ -47,6 +47,10 @@ inline constexpr float kStandardPenaltyAge = 59;
 /// slot, the penalty given, and stays out of the asset-allocation withdrawal.
 void applySlotDefaults(Scenario& scenario, float penaltyRate, float penaltyAge);
 
+/// The "Create New Accounts By Hand" start of a new scenario: clears the per-slot arrays and
+/// gives the three RMD tables their starting ages and descriptions.
+void prepareAccountsByHand(Scenario& scenario);
+
 /// Derives the InitialValues totals and average rates from the accounts, and sets every
 /// account's working balance and rate from its initial amount and rate.
 void recomputeInitialTotals(Scenario& scenario);

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "model/LiveSettings.h"
-#include "model/ScenarioDocument.h"
-#include "model/WorkingDirectory.h"
-#include "platform/PrinterInfo.h"
-#include "platform/Prompter.h"
+#include "model/Scenario.h"
 
 #include <cstddef>
 #include <string>
@@ -23,10 +19,11 @@ static_assert(kScenarioTailBytes == 14370);
 inline constexpr std::size_t kMaxScenarioFileBytes =
     sizeof(InitialValues) + kEventSlots * sizeof(Event) + kScenarioTailBytes;
 
-inline constexpr std::string_view kFallbackScenarioName = "tmp01.ret";
-
 /// The complete file image of a scenario, with `eventsInUse` event records.
 std::string scenarioFileBytes(const Scenario& scenario);
+
+/// The file a new plan starts as: its head, no event, and its accounts, the least that loads.
+std::string startingFileBytes(const Scenario& scenario);
 
 /// What decodeScenario found besides the blocks themselves.
 struct DecodedScenario {
@@ -43,53 +40,7 @@ struct DecodedScenario {
 /// repairing what would let a damaged file reach past a record. Shows nothing.
 DecodedScenario decodeScenario(std::string_view bytes, Scenario& scenario);
 
-/// The caption of the main window for a scenario file name.
-std::string windowCaption(std::string_view fileName);
-
-/// Saving, loading and starting scenario files for one open document. Every message goes
-/// through the Prompter.
-class ScenarioFile {
-public:
-    ScenarioFile(ScenarioDocument& document, LiveSettings& live, Prompter& prompter,
-                 const PrinterInfo& printer, WorkingDirectory workDir);
-    // It works on its owner's document, settings and prompter.
-    ScenarioFile(const ScenarioFile&) = delete;
-    ScenarioFile& operator=(const ScenarioFile&) = delete;
-
-    /// Writes the file under the document's file name, which must exist.
-    bool saveScenario();
-    /// Creates or confirms `fileName`, then saves under it.
-    bool saveScenarioAs(const std::string& fileName);
-    /// Replaces the Scenario with the file named by the document. A file that is not a
-    /// scenario is reported, and leaves a new scenario named after the fallback file.
-    bool loadScenario();
-    /// Whether the last load found an account count outside 0-50 (and so dropped the accounts).
-    bool accountCountRepaired() const { return m_accountCountRepaired; }
-    /// Starts a new scenario and writes its first three blocks under a temporary name numbered
-    /// by `counter` (the settings file's first number).
-    bool createStartingFile(float counter);
-    /// Asks whether to save unsaved changes; Yes saves. No without asking when nothing changed.
-    Answer askToSave();
-    /// Sets the caption from the file name.
-    void updateTitle();
-
-private:
-    void refreshPreferences();
-    void applyPrintSettings(bool fromPreferences);
-    void rebuildBudgetMenu();
-    void resetBudgetMenu();
-    void rejectInvalidFile();
-
-    ScenarioDocument& m_document;
-    LiveSettings& m_live;
-    Prompter& m_prompter;
-    const PrinterInfo& m_printer;
-    WorkingDirectory m_workDir;
-    bool m_accountCountRepaired = false;
-};
-
-/// The "Create New Accounts By Hand" start of a new scenario: clears the per-slot arrays and
-/// gives the three RMD tables their starting ages and descriptions.
-void prepareAccountsByHand(Scenario& scenario);
+/// The name a budget without one is given in the budget menu.
+std::string defaultBudgetName(int budget);
 
 } // namespace azodiva

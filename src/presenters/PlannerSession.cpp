@@ -35,7 +35,7 @@ bool canOpenForReadingAndWriting(const std::string& path) {
 PlannerSession::PlannerSession(PlannerServices services, WorkingDirectory workDir)
     : m_services(services), m_workDir(std::move(workDir)),
       m_document(std::make_unique<ScenarioDocument>()),
-      m_file(*m_document, m_live, services.prompter, services.printer, m_workDir),
+      m_controller(*m_document, m_live, services.prompter, services.printer, m_workDir),
       m_runs(*m_document, services, m_workDir) {
     newScenario(m_document->scenario);
 }
@@ -61,17 +61,18 @@ void PlannerSession::toggleSummaryInResults() {
 void PlannerSession::showFallbackCaption() {
     m_document->fileName = m_workDir.file(kFallbackScenarioName).string();
     m_document->currentPath = m_document->fileName;
-    m_file.updateTitle();
+    m_controller.updateTitle();
 }
 
 bool PlannerSession::loadNamedScenario(const std::string& path) {
     m_document->fileName = path;
-    if (!m_file.loadScenario()) {
+    if (!m_controller.loadScenario()) {
         showFallbackCaption();
         return false;
     }
-    m_file.updateTitle();
-    warnOfValuesOutsideRanges(*m_document, m_file.accountCountRepaired(), m_services.prompter);
+    m_controller.updateTitle();
+    warnOfValuesOutsideRanges(*m_document, m_controller.accountCountRepaired(),
+                              m_services.prompter);
     return true;
 }
 
@@ -95,7 +96,7 @@ bool PlannerSession::startUp(const std::string& commandLineFile) {
 }
 
 Answer PlannerSession::askToSave() {
-    return m_file.askToSave();
+    return m_controller.askToSave();
 }
 
 bool PlannerSession::openScenario(const std::string& path) {
@@ -156,7 +157,7 @@ bool PlannerSession::runResults() {
 
 bool PlannerSession::saveScenario() {
     if (!isWorkingScenarioFile(m_workDir, m_document->fileName))
-        return m_file.saveScenario();
+        return m_controller.saveScenario();
     FileDialogRequest request = saveScenarioAsDialog();
     request.startFolder = m_documentsFolder;
     const auto path = m_services.fileChooser.choose(request);
@@ -166,7 +167,7 @@ bool PlannerSession::saveScenario() {
 bool PlannerSession::saveScenarioAs(const std::string& path) {
     const std::string previousName = m_document->fileName;
     const std::string previousPath = m_document->currentPath;
-    const bool saved = m_file.saveScenarioAs(path);
+    const bool saved = m_controller.saveScenarioAs(path);
     if (saved) {
         scenario().changed = false;
         rememberRecentFile(previousPath);
@@ -180,7 +181,7 @@ bool PlannerSession::saveScenarioAs(const std::string& path) {
 
 bool PlannerSession::newScenarioByHand() {
     setScenarioOpen(true);
-    const bool created = m_file.createStartingFile(m_settings.counter());
+    const bool created = m_controller.createStartingFile(m_settings.counter());
     if (created)
         prepareAccountsByHand(scenario());
     // The lists of the folder on show are emptied: they are rebuilt from the empty plan.

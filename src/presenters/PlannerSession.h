@@ -3,11 +3,11 @@
 #include "engine/DescriptionList.h"
 #include "model/LiveSettings.h"
 #include "model/ScenarioDocument.h"
-#include "model/ScenarioFile.h"
 #include "model/SettingsFile.h"
 #include "model/WorkingDirectory.h"
 #include "presenters/AccountSortState.h"
 #include "presenters/CommandEnabling.h"
+#include "presenters/DocumentController.h"
 #include "presenters/PlannerServices.h"
 #include "presenters/RunController.h"
 #include "presenters/dialogs/CalculatorMemory.h"
@@ -131,7 +131,7 @@ private:
     std::unique_ptr<ScenarioDocument> m_document;
     LiveSettings m_live;
     Settings m_settings;
-    ScenarioFile m_file;
+    DocumentController m_controller;
     CommandEnabling m_enabling;
     RunController m_runs;
     AccountSortState m_accountSort;

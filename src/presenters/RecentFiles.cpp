@@ -1,7 +1,7 @@
 #include "presenters/RecentFiles.h"
 
-#include "model/ScenarioFile.h"
 #include "presenters/CommandId.h"
+#include "presenters/DocumentController.h"
 
 #include <algorithm>
 #include <cctype>

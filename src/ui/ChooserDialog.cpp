@@ -8,13 +8,12 @@
 
 namespace azodiva {
 
-ChooserDialog::ChooserDialog(const QString& title, const std::vector<ChooserOption>& options,
-                             int helpContext, QWidget* parent)
+ChooserDialog::ChooserDialog(const Chooser& chooser, QWidget* parent)
     : QDialog(parent), m_group(new QButtonGroup(this)) {
-    setWindowTitle(title);
+    setWindowTitle(QString::fromStdString(chooser.title));
     auto* layout = new QVBoxLayout(this);
-    for (const ChooserOption& option : options) {
-        auto* radio = new QRadioButton(option.text, this);
+    for (const ChooserOption& option : chooser.options) {
+        auto* radio = new QRadioButton(QString::fromStdString(option.text), this);
         radio->setEnabled(option.available);
         m_group->addButton(radio, option.command);
         layout->addWidget(radio);
@@ -32,7 +31,7 @@ ChooserDialog::ChooserDialog(const QString& title, const std::vector<ChooserOpti
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this,
-            [this, helpContext] { emit helpRequested(helpContext); });
+            [this, context = chooser.helpContext] { emit helpRequested(context); });
     layout->addSpacing(8);
     layout->addWidget(buttons);
 }

@@ -1,83 +1,77 @@
 #pragma once
 
-#include "presenters/AccountInformation.h"
+#include "presenters/CommandHandler.h"
 #include "presenters/PlannerServices.h"
 #include "presenters/RmdOptionsDialog.h"
-#include "ui/AccountImportCommands.h"
-#include "ui/BudgetCommands.h"
+#include "presenters/WindowActions.h"
+#include "ui/AccountImportReview.h"
 #include "ui/CalculatorWindows.h"
-#include "ui/ChooserDialog.h"
 #include "ui/EventEditing.h"
-
-#include <vector>
 
 class QDialog;
 
 namespace azodiva {
 
-class ComparisonWindow;
-class GraphWindow;
 class MainWindow;
 class PlannerSession;
 
-/// Carries out the commands of the main window: which flow of the session, under which guard,
-/// with which file dialog, and what is shown afterwards.
-class CommandDispatcher {
+/// The main window's side of its commands: the `CommandHandler` decides what a command does,
+/// and this opens the Qt dialogs and windows it asks for.
+class CommandDispatcher : public WindowActions {
 public:
     CommandDispatcher(MainWindow& window, PlannerSession& session, PlannerServices services);
 
-    /// One command. A command this program lacks, or a guarded one while a dialog is open,
-    /// does nothing.
-    void dispatch(int command);
+    /// One command, as the handler carries it out.
+    void dispatch(int command) { m_handler.dispatch(command); }
+    CommandHandler& handler() { return m_handler; }
 
     /// The dialogs that edit the plan and the Scenario folder's actions.
     EventEditing& events() { return m_events; }
     /// The calculators of the Tools menu and of the dialogs.
     CalculatorWindows& calculators() { return m_calculators; }
-    /// "Account Information" on the account at `position`, or on a new one (command 200).
-    void openAccountDialog(AccountDialogMode mode, int position = 0);
-    /// The Accounts folder's "Delete".
-    void deleteAccount(int position);
-    /// A graph window over the current run's plot file (command 501); the Scenario folder's
-    /// Graph button runs results that went stale first. Null when the file was refused.
-    GraphWindow* openGraphWindow(bool runStaleResults);
-    /// "Compare Scenarios" (command 178): the comparison, starting with the current run.
-    ComparisonWindow* openComparison();
+
+    bool anyDialogOpen() const override;
+    void refresh() override;
+    void selectFolder(int index) override;
+    void showHelp(int context) override;
+    void showStatusNote(const std::string& note) override;
+    void showChooser(const Chooser& chooser) override;
+    void closeWindow() override;
+    void openAbout() override;
+    void openInitialValues() override;
+    void openAddEventChooser() override;
+    void openNewEvent(int command) override;
+    void openCardPayoff() override;
+    void openAccountDialog(AccountInformation presenter) override;
+    void openGroups() override;
+    void openAssetAllocation(AssetAllocationDialog presenter) override;
+    void openRmdOptions() override;
+    void openPreferences() override;
+    void openBudget(int budget) override;
+    ImportedAccountReview& importReview() override { return m_importReview; }
+    void openCalculator(int command) override;
+    void openReportViewer(int command) override;
+    void openReportOptions() override;
+    void printResults() override;
+    void printCurrentGraph() override;
+    void pageSetup() override;
+    void chooseReportFont() override;
+    bool openGraphWindow(const std::filesystem::path& plotFile) override;
+    void openComparison(const std::filesystem::path& plotFile) override;
 
 private:
-    /// A chooser dialog whose OK issues the chosen option's command.
-    void openChooser(const QString& title, const std::vector<ChooserOption>& options,
-                     int helpContext);
-    void openGroups();
-    void openAssetAllocation();
-    void openPreferences();
-    void openRmdOptions();
+    /// Shows a dialog that deletes itself on closing and guards the commands while open.
+    void showDialog(QDialog& dialog);
     /// Shows an option dialog whose acceptance rebuilds the folder on show.
     void showOptionDialog(QDialog& dialog);
-    void newScenario();
-    void openScenario();
-    void saveScenarioAs();
-    /// Confirms a save of the plan in the status bar.
-    void noteSaved();
-    void saveAccounts();
-    void readAccounts();
-    void chooseExport();
-    void chooseImport();
-    void openRecentFile(int entry);
-    void startDesktopCalculator();
-    void openManualLink();
-    void openMailLink();
-    /// The report viewer over a Reports command's screen page, built from current results.
-    void openReportViewer(int command);
-    void printCurrentGraph();
-    void openReportOptions();
 
     MainWindow& m_window;
     PlannerSession& m_session;
     PlannerServices m_services;
+    CommandHandler m_handler;
     EventEditing m_events;
     CalculatorWindows m_calculators;
-    BudgetCommands m_budgets;
+    AccountImportReview m_importReview;
     /// Remembers, while the program runs, the last table reported out of order.
     LifeExpectancyDialog m_lifeExpectancyTables;
 };

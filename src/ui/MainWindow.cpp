@@ -98,11 +98,10 @@ void MainWindow::buildFolders() {
             [this] { dispatchCommand(CmdAddAccount); });
     connect(m_accounts, &AccountsFolder::importRequested, this,
             [this] { dispatchCommand(CmdImportAccounts); });
-    connect(m_accounts, &AccountsFolder::editRequested, this, [this](int position) {
-        m_dispatcher->openAccountDialog(AccountDialogMode::Edit, position);
-    });
+    connect(m_accounts, &AccountsFolder::editRequested, this,
+            [this](int position) { m_dispatcher->handler().editAccount(position); });
     connect(m_accounts, &AccountsFolder::deleteRequested, this,
-            [this](int position) { m_dispatcher->deleteAccount(position); });
+            [this](int position) { m_dispatcher->handler().deleteAccount(position); });
     connect(m_scenario, &ScenarioFolder::helpRequested, this, &MainWindow::showHelp);
     connect(m_scenario, &ScenarioFolder::addRequested, this,
             [this] { dispatchCommand(CmdAddEvent); });
@@ -112,10 +111,8 @@ void MainWindow::buildFolders() {
             [this](int row) { m_dispatcher->events().copyRow(row); });
     connect(m_scenario, &ScenarioFolder::deleteRequested, this,
             [this](int row) { m_dispatcher->events().deleteRow(row); });
-    connect(m_scenario, &ScenarioFolder::graphRequested, this, [this] {
-        if (!anyDialogOpen())
-            m_dispatcher->openGraphWindow(true);
-    });
+    connect(m_scenario, &ScenarioFolder::graphRequested, this,
+            [this] { m_dispatcher->handler().openGraphWindow(); });
     connect(m_results, &ResultsFolder::helpRequested, this, &MainWindow::showHelp);
     connect(m_results, &ResultsFolder::statusNote, this, &MainWindow::showStatusNote);
     connect(m_results, &ResultsFolder::printRequested, this,
