@@ -10,7 +10,6 @@
 #include "reports/MortgageSchedulePages.h"
 #include "ui/CalculatorGraphWindow.h"
 #include "ui/CalculatorTableWindow.h"
-#include "ui/EventDialogWindow.h"
 #include "ui/EventEditing.h"
 #include "ui/MainWindow.h"
 #include "ui/PresenterDialog.h"
@@ -234,7 +233,7 @@ void CalculatorWindows::openRefinancing(int slot, QWidget* parent) {
         // without undoing that, and opens again on the new mortgage, which is still the last
         // event: the folders describe (and sort) the events only once that dialog has closed.
         const Event refinanced = scenario.events[slot];
-        if (EventDialogWindow* dialog = m_events.openWindow())
+        if (PresenterDialog* dialog = m_events.openWindow())
             dialog->close();
         scenario.events[slot] = refinanced;
         m_events.editEvent(scenario.eventsInUse - 1, true);

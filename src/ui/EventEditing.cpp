@@ -8,11 +8,12 @@
 #include "presenters/MortgageDialog.h"
 #include "presenters/PlannerSession.h"
 #include "presenters/ScenarioEditing.h"
+#include "presenters/dialogs/EventDialogPresenter.h"
 #include "ui/AccountRateDialog.h"
 #include "ui/AddEventChooser.h"
 #include "ui/CalculatorWindows.h"
-#include "ui/EventDialogWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/PresenterDialog.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -23,26 +24,25 @@ namespace azodiva {
 EventEditing::EventEditing(MainWindow& window, PlannerSession& session, PlannerServices services)
     : m_window(window), m_session(session), m_services(services) {}
 
-EventDialogWindow* EventEditing::openWindow() const {
+PresenterDialog* EventEditing::openWindow() const {
     return m_open.data();
 }
 
-EventDialogWindow* EventEditing::open(std::unique_ptr<EventDialog> dialog, QWidget* parent,
-                                      std::function<void(bool)> after) {
-    EventDialogWindow::Tools tools{
-        [this](std::string_view window) {
-            return window == FundamentalsDialog::kAccountRate || m_calculators != nullptr;
-        },
-        [this](std::string_view window, EventDialog& presenter) { openTool(window, presenter); }};
-    auto* window = new EventDialogWindow(std::move(dialog), m_services.prompter, std::move(tools),
-                                         parent ? parent : &m_window);
+PresenterDialog* EventEditing::open(std::unique_ptr<EventDialog> dialog, QWidget* parent,
+                                    std::function<void(bool)> after) {
+    auto presenter = std::make_unique<EventDialogPresenter>(std::move(dialog));
+    EventDialog& events = presenter->dialog();
+    auto* window =
+        new PresenterDialog(std::move(presenter), m_services.prompter, parent ? parent : &m_window);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(window, &EventDialogWindow::helpRequested, &m_window, &MainWindow::showHelp);
-    QObject::connect(window, &EventDialogWindow::finishedEditing, &m_window,
-                     [after = std::move(after)](bool accepted) {
-                         if (after)
-                             after(accepted);
-                     });
+    QObject::connect(window, &PresenterDialog::helpRequested, &m_window, &MainWindow::showHelp);
+    QObject::connect(
+        window, &PresenterDialog::openRequested, window,
+        [this, &events](const QString& caption) { openTool(caption.toStdString(), events); });
+    QObject::connect(window, &QDialog::finished, &m_window, [after = std::move(after)](int result) {
+        if (after)
+            after(result == QDialog::Accepted);
+    });
     m_window.registerDialog(window);
     m_open = window;
     window->open();

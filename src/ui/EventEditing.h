@@ -12,7 +12,7 @@ class QWidget;
 namespace azodiva {
 
 class CalculatorWindows;
-class EventDialogWindow;
+class PresenterDialog;
 class MainWindow;
 class PlannerSession;
 
@@ -43,15 +43,15 @@ public:
     void deleteRow(int row);
 
     /// The event dialog on show; null when none is.
-    EventDialogWindow* openWindow() const;
+    PresenterDialog* openWindow() const;
     /// The calculators that the dialogs' buttons open (the mortgage's schedule and analyses, the
     /// effective yearly rate of "Account Rate").
     void setCalculators(CalculatorWindows& calculators) { m_calculators = &calculators; }
 
 private:
     /// Opens a dialog window; `after` gets whether OK closed it.
-    EventDialogWindow* open(std::unique_ptr<EventDialog> dialog, QWidget* parent,
-                            std::function<void(bool)> after);
+    PresenterDialog* open(std::unique_ptr<EventDialog> dialog, QWidget* parent,
+                          std::function<void(bool)> after);
     void openTool(std::string_view window, EventDialog& dialog);
     /// The folders that show the plan follow an accepted edit.
     void refreshAfterEdit(int command);
@@ -59,7 +59,7 @@ private:
     MainWindow& m_window;
     PlannerSession& m_session;
     PlannerServices m_services;
-    QPointer<EventDialogWindow> m_open;
+    QPointer<PresenterDialog> m_open;
     CalculatorWindows* m_calculators = nullptr;
 };
 

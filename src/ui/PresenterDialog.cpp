@@ -83,6 +83,15 @@ QPushButton* PresenterDialog::button(int id) const {
     return found == m_buttons.end() ? nullptr : found->second;
 }
 
+QWidget* PresenterDialog::widget(const QString& label) const {
+    const std::string wanted = label.trimmed().toStdString();
+    if (const DialogControl* control = m_presenter->form().find(wanted))
+        return controlWidget(control->id);
+    if (const DialogButton* found = m_presenter->findButton(wanted))
+        return button(found->id);
+    return nullptr;
+}
+
 QWidget* PresenterDialog::makeWidget(const DialogControl& control) {
     const int id = control.id;
     switch (control.kind) {
@@ -114,8 +123,11 @@ QWidget* PresenterDialog::makeWidget(const DialogControl& control) {
             edit->setPalette(shaded);
             return edit;
         }
-        connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-            m_presenter->set(m_presenter->form().find(id)->label, text.toStdString());
+        // Any change the dialog did not show itself is the user's (typed, or filled in by a
+        // hand-over).
+        connect(edit, &QLineEdit::textChanged, this, [this, id](const QString& text) {
+            if (!m_showing)
+                m_presenter->set(m_presenter->form().find(id)->label, text.toStdString());
         });
         connect(edit, &QLineEdit::editingFinished, this, [this, id] {
             if (!m_showing)
@@ -154,8 +166,9 @@ void PresenterDialog::buildButtons(QBoxLayout* layout) {
     for (const DialogButton& button : m_presenter->buttons()) {
         auto* push = new QPushButton(qt(button.label), this);
         push->setAccessibleName(qt(button.label));
-        // Enter in a field must not press a button behind the user's back.
+        // Enter in a field presses only the button the presenter names as the default.
         push->setAutoDefault(false);
+        push->setDefault(button.isDefault);
         m_buttons[button.id] = push;
         connect(push, &QPushButton::clicked, this, [this, id = button.id] { pressButton(id); });
         row->addWidget(push);
@@ -188,6 +201,7 @@ void PresenterDialog::press(const DialogButton& button) {
     const DialogOutcome outcome = m_presenter->press(button);
     apply(outcome);
     if (outcome.closes) {
+        m_closing = true;
         if (button.role == ButtonRole::Reject)
             reject();
         else
@@ -196,6 +210,16 @@ void PresenterDialog::press(const DialogButton& button) {
     // The next dialog opens once this one is out of the way.
     if (!outcome.opens.empty())
         emit openRequested(qt(outcome.opens));
+}
+
+void PresenterDialog::reject() {
+    if (!m_closing)
+        for (const DialogButton& button : m_presenter->buttons())
+            if (button.role == ButtonRole::Reject) {
+                press(button);
+                return;
+            }
+    QDialog::reject();
 }
 
 void PresenterDialog::apply(const DialogOutcome& outcome) {

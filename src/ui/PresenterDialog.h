@@ -18,7 +18,8 @@ namespace azodiva {
 /// button per button in the presenter's order and Help at the help context. Every edit goes to
 /// the presenter; after each press, each field left and each step of an up-down control it shows
 /// the form again, shows the messages through the prompter and puts the focus back on the
-/// control a message names.
+/// control a message names. Escape and the close button press the presenter's Reject button,
+/// which may refuse to close.
 class PresenterDialog : public QDialog {
     Q_OBJECT
 public:
@@ -31,11 +32,16 @@ public:
     QWidget* controlWidget(int id) const;
     /// The push button of button `id`; null when there is none.
     QPushButton* button(int id) const;
+    /// The widget of the control or button labelled `label` (trailing blanks do not count);
+    /// null when there is none.
+    QWidget* widget(const QString& label) const;
     /// Presses the presenter's button `id`, as its push button does.
     void pressButton(int id);
     /// Shows the form's values, check states and enabling in the widgets (after the presenter
     /// was changed from outside, as a hand-over does).
     void showForm();
+    /// Escape and the close button: the presenter's Reject button, when it has one.
+    void reject() override;
 
 signals:
     void helpRequested(int context);
@@ -57,6 +63,8 @@ private:
     std::map<int, QWidget*> m_widgets;
     std::map<int, QPushButton*> m_buttons;
     bool m_showing = false;
+    /// Set once the presenter let the dialog close, so that closing does not press again.
+    bool m_closing = false;
 };
 
 } // namespace azodiva

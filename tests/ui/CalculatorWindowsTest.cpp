@@ -10,7 +10,6 @@
 #include "ui/AccountInformationDialog.h"
 #include "ui/CalculatorGraphWindow.h"
 #include "ui/CalculatorTableWindow.h"
-#include "ui/EventDialogWindow.h"
 #include "ui/EventEditing.h"
 #include "ui/HelpWindow.h"
 #include "ui/PresenterDialog.h"
@@ -81,7 +80,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
         EXPECT_TRUE(widget->grab().save(folder + "/" + name + ".png"));
     }
-    EventDialogWindow* eventDialog() { return window->eventEditing().openWindow(); }
+    PresenterDialog* eventDialog() { return window->eventEditing().openWindow(); }
     int mortgageSlot() {
         for (int slot = 0; slot < session.scenario().eventsInUse; ++slot)
             if (session.scenario().events[slot].type == EventType::Mortgage)

@@ -5,16 +5,19 @@
 #include "presenters/EventDialogs.h"
 #include "presenters/FolderModel.h"
 #include "support/EventTexts.h"
-#include "ui/EventDialogWindow.h"
+#include "ui/PresenterDialog.h"
 #include "ui/ResultsFolder.h"
 #include "ui/ScenarioFolder.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTreeView>
+#include <cstring>
+#include <vector>
 
 namespace azodiva {
 namespace {
@@ -32,7 +35,7 @@ protected:
         settle();
     }
 
-    EventDialogWindow* dialog() { return window->eventEditing().openWindow(); }
+    PresenterDialog* dialog() { return window->eventEditing().openWindow(); }
     Scenario& scenario() { return session.scenario(); }
     ScenarioFolder& folder() { return *window->scenarioFolder(); }
 
@@ -114,6 +117,21 @@ TEST_F(EventEditingTest, EveryKindIsAddedEditedCopiedAndDeletedThroughItsDialog)
     EXPECT_EQ(scenario().eventsInUse, 7);
     EXPECT_GE(rowOf("Event 1"), 1);
     EXPECT_EQ(rowOf("Changed"), -1);
+
+    // Closing the window is Cancel as well: a check box wrote the record at once, and Cancel
+    // puts the record back.
+    const int withdrawalRow = rowOf("Event 1");
+    std::vector<Event> before(scenario().events, scenario().events + scenario().eventsInUse);
+    selectRow(withdrawalRow);
+    emit folder().list()->doubleClicked(folder().list()->model()->index(withdrawalRow, 0));
+    settle();
+    ASSERT_NE(dialog(), nullptr);
+    qobject_cast<QCheckBox*>(dialog()->widget("One time only withdrawal"))->click();
+    dialog()->close();
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(std::memcmp(&before[i], &scenario().events[i], sizeof(Event)), 0) << i;
 
     // Copy and OK keeps both.
     selectRow(rowOf("Event 3"));

@@ -6,10 +6,10 @@
 #include "presenters/FolderModel.h"
 #include "presenters/TodaysDollars.h"
 #include "text/MoneyText.h"
-#include "ui/EventDialogWindow.h"
 #include "ui/EventEditing.h"
 #include "ui/FanChartView.h"
 #include "ui/GraphFolder.h"
+#include "ui/PresenterDialog.h"
 #include "ui/Printing.h"
 #include "ui/SafeSpendingBox.h"
 

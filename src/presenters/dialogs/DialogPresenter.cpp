@@ -61,6 +61,11 @@ void DialogPresenter::setButtonEnabled(int id, bool enabled) {
             button.enabled = enabled;
 }
 
+void DialogPresenter::setDefaultButton(int id) {
+    for (DialogButton& button : m_buttons)
+        button.isDefault = button.id == id;
+}
+
 void DialogPresenter::addButton(int id, std::string label, ButtonRole role, bool enabled) {
     m_buttons.push_back({id, std::move(label), role, enabled});
 }

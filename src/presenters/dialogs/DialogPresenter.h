@@ -20,6 +20,8 @@ struct DialogButton {
     std::string label;
     ButtonRole role = ButtonRole::Action;
     bool enabled = true;
+    /// Enter in a field presses it.
+    bool isDefault = false;
 };
 
 /// Which record a dialog opens on, when it opens on one: an event by its slot in the Scenario,
@@ -85,6 +87,7 @@ protected:
     DialogForm& editForm() { return m_form; }
     void addButton(int id, std::string label, ButtonRole role, bool enabled = true);
     void setButtonEnabled(int id, bool enabled);
+    void setDefaultButton(int id);
     /// The work of an Accept or Action button. An accepted Accept press closes the dialog.
     virtual DialogOutcome pressed(const DialogButton& button) = 0;
     /// The Reject button: closes keeping nothing, unless the dialog has to undo or refuse.

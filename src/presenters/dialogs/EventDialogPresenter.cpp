@@ -51,6 +51,8 @@ EventDialogPresenter::EventDialogPresenter(std::unique_ptr<EventDialog> dialog)
                           label == "OK"       ? ButtonRole::Accept
                           : label == "Cancel" ? ButtonRole::Reject
                                               : ButtonRole::Action);
+            if (label == "OK")
+                setDefaultButton(id);
             break;
         }
     }
