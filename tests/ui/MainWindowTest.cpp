@@ -14,11 +14,13 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -26,6 +28,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeView>
+#include <fstream>
+#include <iterator>
 
 namespace azodiva {
 namespace {
@@ -406,6 +410,51 @@ TEST_F(MainWindowTest, GrayedAcceleratorsAndUnknownCommandsDoNothing) {
     EXPECT_EQ(openDialog(), nullptr);
     EXPECT_TRUE(prompter.messages().empty());
     EXPECT_TRUE(launcher.requests().empty());
+}
+
+/// What `azodiva-cli` writes for the same plan, for comparing files byte for byte.
+std::string toolOutput(const QStringList& arguments, const QString& file) {
+    QProcess tool;
+    tool.start(AZODIVA_CLI, arguments);
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    QFile written(file);
+    EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << file.toStdString();
+    return written.readAll().toStdString();
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(MainWindowTest, SaveGraphsCopiesTheRunAndExportWritesWhatTheToolWrites) {
+    const std::string plan = exampleCopy();
+    start(plan);
+    const std::string graphs = dir.file("saved.qvp").string();
+    chooser.script(graphs);
+    window->dispatchCommand(CmdSaveGraphs);
+    // The copy of the run's plot file ends its "Done" without a line end.
+    std::string plot = fileBytes(session.workDir().file("plotinf01.tmp").string());
+    ASSERT_TRUE(plot.ends_with("Done\n"));
+    plot.pop_back();
+    EXPECT_EQ(fileBytes(graphs), plot);
+
+    // Export Account Results offers its two forms; the tab-delimited one writes the file.
+    const std::string exported = dir.file("accounts.qve").string();
+    chooser.script(exported);
+    window->dispatchCommand(CmdExportAccounts);
+    QDialog* choice = openDialog();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->windowTitle(), "Export Accounts to a File");
+    for (auto* option : choice->findChildren<QRadioButton*>())
+        if (option->text() == "Export Accounts To a Tab-delimited File (*.QVE)")
+            option->setChecked(true);
+    choice->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    const QString toolExport = QString::fromStdString(dir.file("tool.qve").string());
+    EXPECT_EQ(
+        fileBytes(exported),
+        toolOutput({"export", "--tab", QString::fromStdString(plan), toolExport}, toolExport));
 }
 
 } // namespace
