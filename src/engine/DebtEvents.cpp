@@ -168,7 +168,7 @@ void payInstalments(RunContext& run, Event& event, int eventIndex) {
         extraFrom = std::max(0, (planStart - wholeAge(event.startAge)) * 12);
     }
     const int first = event.monthIndex;
-    AmortizationSchedule& schedule = state.loanSchedules[static_cast<std::size_t>(eventIndex)];
+    AmortizationSchedule& schedule = run.loanSchedules[static_cast<std::size_t>(eventIndex)];
     const AmortizationWindow year =
         schedule.window(principalOf(event), monthlyRateOf(event.loanRate), event.years * 12, first,
                         first + 11, extra, extraFrom);
@@ -345,9 +345,8 @@ void startDebt(RunContext& run, Event& event, int eventIndex) {
     if (event.isCreditCard())
         return;
     if (hasSchedule(event))
-        event.monthlyPayment =
-            run.state.loanSchedules[static_cast<std::size_t>(eventIndex)].payment(
-                principalOf(event), monthlyRateOf(event.loanRate), event.years * 12);
+        event.monthlyPayment = run.loanSchedules[static_cast<std::size_t>(eventIndex)].payment(
+            principalOf(event), monthlyRateOf(event.loanRate), event.years * 12);
     if (event.type == Mortgage)
         startMortgage(run, event, eventIndex);
     else

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/LoanMath.h"
 #include "engine/RandomGenerator.h"
 #include "engine/ResultsStream.h"
 #include "engine/SimulationState.h"
 #include "model/Scenario.h"
 #include "text/NumberText.h"
+
+#include <array>
 
 namespace azodiva {
 
@@ -16,6 +19,10 @@ struct RunContext {
     const RunSwitches& switches;
     ResultsStream& out;
     RandomGenerator& random;
+    /// Each debt's schedule as far as the run has paid it, by event position. Kept from run to
+    /// run: a schedule starts over by itself in a new run, and keeps its payment while the
+    /// loan's terms stay.
+    std::array<AmortizationSchedule, kEventSlots>& loanSchedules;
 
     /// The account in use with that identifier, or null.
     Account* account(int accountId) const {

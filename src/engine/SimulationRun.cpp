@@ -237,8 +237,13 @@ void SimulationRun::simulateYear() {
     int kept = 0;
     for (int k = 0; k < m_unfinishedCount; ++k) {
         const int i = m_unfinished[static_cast<std::size_t>(k)];
-        processEventYear(run, i);
         Event& event = m_scenario.events[i];
+        // An event still to come does nothing this year; skipped here, without the call.
+        if (event.runState == Pending && !(event.startAge <= s.currentAge)) {
+            m_unfinished[static_cast<std::size_t>(kept++)] = static_cast<std::int16_t>(i);
+            continue;
+        }
+        processEventYear(run, i);
         if (event.runState == Active && s.currentAge > event.endAge && event.type != Loan &&
             event.type != Mortgage)
             event.runState = Finished;

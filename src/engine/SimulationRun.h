@@ -43,7 +43,9 @@ public:
     const SimulationState& state() const { return m_state; }
 
 private:
-    RunContext context() { return {m_scenario, m_state, m_switches, m_out, m_random}; }
+    RunContext context() {
+        return {m_scenario, m_state, m_switches, m_out, m_random, m_loanSchedules};
+    }
     void resetRun();
     bool prepareRun(RunMode mode);
     void resetEventWorkingFields();
@@ -70,6 +72,7 @@ private:
     RunOutputs m_outputs;
     SimulationState m_state;
     ResultsStream m_out;
+    std::array<AmortizationSchedule, kEventSlots> m_loanSchedules{};
     std::array<std::int16_t, kEventSlots> m_unfinished{};
     int m_unfinishedCount = 0;
     std::array<std::int16_t, kEventSlots> m_cards{};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/AccountIndex.h"
-#include "engine/LoanMath.h"
 #include "engine/YearTallies.h"
 #include "model/ScenarioBlocks.h"
 
@@ -123,8 +122,6 @@ struct SimulationState {
     std::array<float, kMaxAccounts> rmdShares{};
     /// The accounts' positions by identifier, once the run has settled their order.
     AccountIndex accountIndex;
-    /// Each debt's schedule as far as the run has paid it, by event position.
-    std::array<AmortizationSchedule, kEventSlots> loanSchedules{};
 };
 
 inline bool isValidAccountType(int type) {

@@ -114,7 +114,8 @@ public:
 /// list receives the lines, and "outfile.tmp" and "infile.tmp" go to a temporary folder.
 class PartsHarness {
 public:
-    explicit PartsHarness(Scenario& scenario) : context{scenario, state, switches, out, random} {
+    explicit PartsHarness(Scenario& scenario)
+        : context{scenario, state, switches, out, random, loanSchedules} {
         RunOutputs outputs;
         outputs.resultsList = &list;
         outputs.workingFiles = false;
@@ -155,6 +156,7 @@ public:
     RunSwitches switches;
     ResultsStream out;
     RandomGenerator random{1};
+    std::array<AmortizationSchedule, kEventSlots> loanSchedules{};
     MemoryResultList list;
     RunContext context;
 };
