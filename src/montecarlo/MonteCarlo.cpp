@@ -1,12 +1,15 @@
 #include "montecarlo/MonteCarlo.h"
 
+#include "engine/EventSort.h"
 #include "engine/SimulationRun.h"
+#include "model/AccountSort.h"
 #include "montecarlo/NetWorthSamples.h"
 #include "platform/FixedClock.h"
 #include "platform/ScriptedFileChooser.h"
 #include "platform/ScriptedPrompter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -147,6 +150,30 @@ void recordRun(const PlanRunner& runner, const std::vector<int>& ages, Tally& ta
         tally.flagRuns[i] += raised[i] ? 1 : 0;
 }
 
+void sortAsARunDoes(Scenario& plan) {
+    sortAccounts(plan, AccountSortKey::AccessOrder);
+    sortEventsByType(plan);
+}
+
+bool sameOrder(const Scenario& a, const Scenario& b) {
+    return std::memcmp(&a.accountTable, &b.accountTable, sizeof a.accountTable) == 0 &&
+           std::memcmp(&a.events, &b.events, sizeof a.events) == 0;
+}
+
+// The plan with its accounts and events in the order every run sorts them into first, so that
+// each run's sorts find nothing to move (a fifth of a run of a large plan). Only when sorting
+// again changes nothing: with NaN start ages the event sort may not settle, and then each run
+// starts from the plan as it was.
+std::unique_ptr<Scenario> inRunOrder(const Scenario& plan) {
+    auto sorted = std::make_unique<Scenario>(plan);
+    sortAsARunDoes(*sorted);
+    auto again = std::make_unique<Scenario>(*sorted);
+    sortAsARunDoes(*again);
+    if (!sameOrder(*sorted, *again))
+        *sorted = plan;
+    return sorted;
+}
+
 int threadCount(const MonteCarloSettings& settings) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int wanted = settings.threads > 0 ? settings.threads : cores;
@@ -171,6 +198,7 @@ MonteCarloResult runMonteCarlo(const Scenario& plan, const MonteCarloSettings& s
         result.plannedNetWorth.push_back(plannedTables.years[static_cast<std::size_t>(i)].netWorth);
     }
 
+    const std::unique_ptr<Scenario> ordered = inRunOrder(plan);
     const int runs = std::max(settings.runs, 0);
     NetWorthSamples samples(runs, static_cast<int>(ages.size()));
     Tally total(ages.size());
@@ -178,7 +206,7 @@ MonteCarloResult runMonteCarlo(const Scenario& plan, const MonteCarloSettings& s
     std::atomic<int> nextRun{0};
     const auto stopped = [progress] { return progress && progress->cancelled(); };
     const auto work = [&] {
-        PlanRunner runner(plan, moment, settings.rates);
+        PlanRunner runner(*ordered, moment, settings.rates);
         Tally tally(ages.size());
         for (int first = nextRun.fetch_add(kRunsPerTake); first < runs && !stopped();
              first = nextRun.fetch_add(kRunsPerTake)) {

@@ -3,6 +3,8 @@
 // gives the same tables to the bit, and so does a second silent run of the same run object.
 #include "BenchmarkPlans.h"
 #include "EnginePlans.h"
+#include "engine/EventSort.h"
+#include "model/AccountSort.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -44,6 +46,23 @@ TEST(SilentRun, GivesTheTablesOfARunWritingEveryFile) {
         silent.run.runSimulation(RunMode::Screen);
         EXPECT_TRUE(sameTables(tables, first));
     }
+}
+
+// The Monte Carlo hands its runs the plan already in the order a run sorts it into.
+TEST(SilentRun, APlanSortedAsARunSortsItRunsAlike) {
+    const auto plan = largestPlan();
+    const auto sorted = largestPlan();
+    sortAccounts(*sorted, AccountSortKey::AccessOrder);
+    sortEventsByType(*sorted);
+    ASSERT_NE(std::memcmp(&plan->events, &sorted->events, sizeof plan->events), 0);
+    test::RunHarness first(*plan, 5);
+    test::RunHarness second(*sorted, 5);
+    for (test::RunHarness* harness : {&first, &second}) {
+        harness->run.outputs().workingFiles = false;
+        harness->run.switches().accountRandomRates = true;
+        harness->run.runSimulation(RunMode::Screen);
+    }
+    EXPECT_TRUE(sameTables(first.run.results().tables(), second.run.results().tables()));
 }
 
 } // namespace
