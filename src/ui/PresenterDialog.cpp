@@ -58,6 +58,9 @@ PresenterDialog::PresenterDialog(std::unique_ptr<DialogPresenter> presenter, Pro
         columns->addWidget(rule);
         columns->addSpacing(8);
         columns->addLayout(results, 2);
+    } else {
+        // A dialog without results owns no right-hand column.
+        delete results;
     }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
