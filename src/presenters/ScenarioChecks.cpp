@@ -157,7 +157,9 @@ private:
         number(at + "birthDay", v.birthDay, eventRules::kBirthDay, true);
         number(at + "startAge", v.startAge, eventRules::kPlanStartAge);
         number(at + "endAge", v.endAge, eventRules::kPlanEndAge);
-        if (wholePart(v.endAge) - wholePart(v.startAge) > eventRules::kMaxAgeRange)
+        // Ages pinned as the engine takes them, so that a damaged file's extremes cannot
+        // overflow the difference.
+        if (wholeAge(v.endAge) - wholeAge(v.startAge) > eventRules::kMaxAgeRange)
             refuse(at + "endAge", FieldError{std::string(eventRules::kAgeRangeText),
                                              std::string(eventRules::kAgeRangeCaption)});
         number(at + "inflationRate", v.inflationRate, eventRules::kPlanInflationRate);

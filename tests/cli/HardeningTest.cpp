@@ -178,6 +178,13 @@ TEST_F(Hardening, BuildRefusesValuesNoDialogWouldEnter) {
         EXPECT_EQ(outcome.err, c.message + "\n") << c.json;
         EXPECT_FALSE(fs::exists(dir.file("plan.ret")));
     }
+    // Ages at the ends of the int range are refused as ages; their difference never overflows.
+    dir.write("plan.json", R"({"initialValues": {"startAge": -3e9, "endAge": 3e9}})");
+    const test::CommandOutcome extreme =
+        test::runCommand({"build", path("plan.json"), path("plan.ret")});
+    EXPECT_EQ(extreme.status, 1);
+    EXPECT_NE(extreme.err.find("initialValues.startAge"), std::string::npos) << extreme.err;
+
     // What a dialog accepts passes: a one-time deposit leaves its end age unchecked.
     dir.write("plan.json", R"({"accounts": [{"name": "A", "accountId": 3}], "events": [{
         "type": "Deposit", "startAge": 50, "endAge": 0, "oneTime": 1, "amount": 1,
