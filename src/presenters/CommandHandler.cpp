@@ -41,10 +41,6 @@ bool editsThePlan(int command) {
            command == CmdCreditCardPayoff;
 }
 
-bool isReportCommand(int command) {
-    return reportOfCommand(command).has_value();
-}
-
 const Chooser kNewScenarioChooser{
     "Create New Accounts",
     {{"Create New Accounts From a Tab-delimited File (*.QVI)", CmdNewFromTabFile},
@@ -86,8 +82,8 @@ void CommandHandler::dispatch(int command) {
         m_window.openNewEvent(command);
     } else if (command >= CmdBudget1 && command <= CmdBudget5) {
         openBudget(command - CmdBudget1);
-    } else if (isReportCommand(command)) {
-        openReportViewer(command);
+    } else if (const auto kind = reportOfCommand(command)) {
+        openReportViewer(command, *kind);
     } else if (const auto mode = exportModeOfCommand(command)) {
         m_session.exportResults(*mode);
     } else {
@@ -289,7 +285,7 @@ void CommandHandler::importAccounts(ImportFormat format, bool update) {
         importNewPlan(m_session, m_services.prompter, *source, format, m_window.importReview());
 }
 
-void CommandHandler::openReportViewer(int command) {
+void CommandHandler::openReportViewer(int command, ReportKind kind) {
     if (m_session.scenario().resultsStale)
         m_session.runResults();
     const ReportSources sources{m_session.runs().tables(), m_session.scenario(),
@@ -298,7 +294,7 @@ void CommandHandler::openReportViewer(int command) {
     std::error_code ignored;
     std::filesystem::remove(m_session.workDir().file(pageFileName(PageVariant::Screen, 1)),
                             ignored);
-    buildResultReport(sources, *reportOfCommand(command), PageVariant::Screen);
+    buildResultReport(sources, kind, PageVariant::Screen);
     m_window.openReportViewer(command);
 }
 

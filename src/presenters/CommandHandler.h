@@ -2,6 +2,7 @@
 
 #include "presenters/PlannerServices.h"
 #include "presenters/WindowActions.h"
+#include "reports/ReportKind.h"
 
 namespace azodiva {
 
@@ -37,7 +38,8 @@ private:
     void openAssetAllocation();
     void openBudget(int budget);
     void importAccounts(ImportFormat format, bool update);
-    void openReportViewer(int command);
+    /// Builds the report's screen page from current results, then asks for its viewer.
+    void openReportViewer(int command, ReportKind kind);
     void newScenario();
     void openScenario();
     void saveScenario();

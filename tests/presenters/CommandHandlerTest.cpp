@@ -1,14 +1,11 @@
 #include "presenters/CommandHandler.h"
 
-#include "platform/FixedClock.h"
-#include "platform/RecordingLauncher.h"
-#include "platform/ScriptedFileChooser.h"
-#include "platform/ScriptedPrompter.h"
 #include "presenters/CommandId.h"
 #include "presenters/FolderModel.h"
 #include "presenters/HelpTopics.h"
 #include "presenters/PlannerSession.h"
 #include "support/PlanFixtures.h"
+#include "support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -68,7 +65,7 @@ private:
     void record(std::string call) { calls.push_back(std::move(call)); }
 };
 
-class CommandHandlerTest : public ::testing::Test {
+class CommandHandlerTest : public ::testing::Test, protected test::ScriptedServices {
 protected:
     void openPlan(int events = 1) {
         session.startUp("");
@@ -77,15 +74,9 @@ protected:
     }
 
     test::TempDir dir;
-    ScriptedPrompter prompter;
-    ScriptedFileChooser chooser;
-    RecordingLauncher launcher;
-    FixedClock clock;
-    NoPrinter printer;
-    PlannerServices services{prompter, chooser, launcher, clock, printer};
-    PlannerSession session{services, WorkingDirectory(dir.path())};
+    PlannerSession session{services(), WorkingDirectory(dir.path())};
     RecordingWindow window;
-    CommandHandler handler{window, session, services};
+    CommandHandler handler{window, session, services()};
 };
 
 TEST_F(CommandHandlerTest, CommandsThatOnlyOpenAWindowAskForIt) {

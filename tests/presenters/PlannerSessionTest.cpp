@@ -1,11 +1,8 @@
 #include "presenters/PlannerSession.h"
 
-#include "platform/FixedClock.h"
-#include "platform/RecordingLauncher.h"
-#include "platform/ScriptedFileChooser.h"
-#include "platform/ScriptedPrompter.h"
 #include "presenters/CommandId.h"
 #include "support/PlanFixtures.h"
+#include "support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -14,7 +11,7 @@
 namespace azodiva {
 namespace {
 
-class PlannerSessionTest : public ::testing::Test {
+class PlannerSessionTest : public ::testing::Test, protected test::ScriptedServices {
 protected:
     bool endsWith(const std::string& text, const std::string& end) {
         return text.size() >= end.size() &&
@@ -22,13 +19,7 @@ protected:
     }
 
     test::TempDir dir;
-    ScriptedPrompter prompter;
-    ScriptedFileChooser chooser;
-    RecordingLauncher launcher;
-    FixedClock clock;
-    NoPrinter printer;
-    PlannerSession session{{prompter, chooser, launcher, clock, printer},
-                           WorkingDirectory(dir.path())};
+    PlannerSession session{services(), WorkingDirectory(dir.path())};
 };
 
 TEST_F(PlannerSessionTest, StartingWithoutSettingsOpensNothing) {

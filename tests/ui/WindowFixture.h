@@ -1,11 +1,8 @@
 #pragma once
 
-#include "platform/FixedClock.h"
-#include "platform/RecordingLauncher.h"
-#include "platform/ScriptedFileChooser.h"
-#include "platform/ScriptedPrompter.h"
 #include "presenters/PlannerSession.h"
 #include "support/PlanFixtures.h"
+#include "support/ScriptedServices.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -16,14 +13,14 @@ namespace azodiva::test {
 
 /// A main window over a session in a fresh working folder, with scripted message answers and
 /// file dialogs.
-class WindowFixture : public ::testing::Test {
+class WindowFixture : public ::testing::Test, protected ScriptedServices {
 protected:
+    WindowFixture() : ScriptedServices({2024, 3, 5, 15, 7, 9}) {}
+
     void start(const std::string& commandLineFile = "", StartupSwitches switches = {}) {
         window = std::make_unique<MainWindow>(session, services(), switches);
         window->startUp(commandLineFile);
     }
-
-    PlannerServices services() { return {prompter, chooser, launcher, clock, printer}; }
 
     /// A copy of the bundled example plan in the working folder.
     std::string exampleCopy(const std::string& name = "example.ret") {
@@ -37,11 +34,6 @@ protected:
     static void settle() { QApplication::processEvents(); }
 
     TempDir dir;
-    ScriptedPrompter prompter;
-    ScriptedFileChooser chooser;
-    RecordingLauncher launcher;
-    FixedClock clock{{2024, 3, 5, 15, 7, 9}};
-    NoPrinter printer;
     PlannerSession session{services(), WorkingDirectory(dir.path())};
     std::unique_ptr<MainWindow> window;
 };
