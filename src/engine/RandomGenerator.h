@@ -34,16 +34,49 @@ private:
 
 /// A rate between `minimum` and `maximum` in whole steps of one percentage point from the
 /// minimum: a range of 2.5 to 8 gives one of 2.5, 3.5, ... 7.5. A range narrower than one point
-/// gives the minimum. Inline: every account draws one every year.
+/// gives the minimum. Taken apart once per run, so that each year's draw is a multiplication
+/// rather than a division: every account draws one every year.
+class RandomRateRange {
+public:
+    RandomRateRange() = default;
+    RandomRateRange(float minimum, float maximum) : m_minimum(minimum) {
+        // The span counts whole points; rates outside any sensible range (or not numbers) from
+        // a damaged file must not overflow the conversion.
+        const float difference = maximum - minimum;
+        const float bounded = std::isnan(difference) ? 0.0f : std::clamp(difference, -1e6f, 1e6f);
+        const std::int32_t steps = static_cast<std::int32_t>(bounded) + 1;
+        // A draw modulo a negative count of steps keeps the draw's sign: modulo its magnitude.
+        m_steps = static_cast<std::uint32_t>(steps < 0 ? -steps : steps);
+        m_reciprocal = m_steps == 0 ? 0 : UINT64_MAX / m_steps + 1;
+    }
+
+    /// The rate of the generator's next draw; a range of minus one point gives the minimum
+    /// without a draw.
+    float draw(RandomGenerator& generator) const {
+        return m_steps == 0 ? m_minimum : rateOf(generator.next());
+    }
+    /// The minimum plus `drawn` (0 to 2147483647) modulo the number of steps.
+    float rateOf(std::int32_t drawn) const {
+        if (m_steps == 0)
+            return m_minimum;
+        // The remainder from the fraction the reciprocal leaves: exact for every 32-bit value
+        // and count, as the high half of fraction x steps.
+        const std::uint64_t fraction = m_reciprocal * static_cast<std::uint32_t>(drawn);
+        const std::uint64_t low = (fraction & 0xffffffffu) * m_steps;
+        const std::uint64_t high = (fraction >> 32) * m_steps;
+        return m_minimum +
+               static_cast<float>(static_cast<std::uint32_t>((high + (low >> 32)) >> 32));
+    }
+
+private:
+    float m_minimum = 0;
+    std::uint32_t m_steps = 0;
+    std::uint64_t m_reciprocal = 0;
+};
+
+/// One draw from the range `minimum` to `maximum`.
 inline float drawRandomRate(RandomGenerator& generator, float minimum, float maximum) {
-    // The span counts whole points; rates outside any sensible range (or not numbers) from a
-    // damaged file must not overflow the conversion.
-    const float difference = maximum - minimum;
-    const float bounded = std::isnan(difference) ? 0.0f : std::clamp(difference, -1e6f, 1e6f);
-    const std::int32_t span = static_cast<std::int32_t>(bounded);
-    if (span + 1 == 0)
-        return minimum;
-    return minimum + static_cast<float>(generator.next() % (span + 1));
+    return RandomRateRange(minimum, maximum).draw(generator);
 }
 
 } // namespace azodiva

@@ -78,7 +78,7 @@ bool SimulationRun::prepareRun(RunMode mode) {
     // The access order is settled before anything lists the accounts, so that every run of an
     // unchanged plan lists them alike.
     sortAccounts(m_scenario, AccountSortKey::AccessOrder);
-    m_state.accountIndex.build(m_scenario);
+    m_state.keepAccounts(m_scenario);
     if (m_switches.detailedResults)
         writeInitialRates();
     sortEventsByType(m_scenario);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/AccountIndex.h"
+#include "engine/RandomGenerator.h"
 #include "engine/YearTallies.h"
 #include "model/ScenarioBlocks.h"
 
@@ -85,6 +86,8 @@ struct SmartWithdrawalState {
 /// The groups' random rates of the year and the statistics of their draws.
 struct GroupRates {
     static constexpr float kNoRate = -1000;
+    /// Each group's range, taken apart once per run.
+    std::array<RandomRateRange, kMaxGroups> range{};
     std::array<float, kMaxGroups> rate{};
     std::array<bool, kMaxGroups> reported{};
     std::array<int, kMaxGroups> drawCount{};
@@ -116,12 +119,20 @@ struct SimulationState {
     RedFlags flags;
     SmartWithdrawalState smart;
     GroupRates groups;
-    /// Each account's share of an asset-allocation withdrawal, by position.
-    std::array<float, kMaxAccounts> allocationShares{};
+    /// The positions of the asset-allocation members, in account order, and their number.
+    std::array<std::int8_t, kMaxAccounts> allocationMembers{};
+    int allocationMemberCount = 0;
     /// Each account's share of the year's required minimum distribution, by position.
     std::array<float, kMaxAccounts> rmdShares{};
     /// The accounts' positions by identifier, once the run has settled their order.
     AccountIndex accountIndex;
+    /// Each account's random-rate range by position, taken apart with the index.
+    std::array<RandomRateRange, kMaxAccounts> accountRateRanges{};
+
+    /// Keeps what the year loop looks up of the accounts and groups once the run has settled the
+    /// accounts' order: their positions by identifier, the asset-allocation members and the
+    /// random-rate ranges, none of which an event changes.
+    void keepAccounts(const Scenario& scenario);
 };
 
 inline bool isValidAccountType(int type) {
@@ -131,6 +142,12 @@ inline bool isValidAccountType(int type) {
 /// Investment, Tax Free and Retirement Savings: the accounts money is drawn from.
 inline bool isSavingsAccount(int type) {
     return type == InvestmentSavings || type == TaxFreeSavings || type == RetirementSavings;
+}
+
+/// Whether the account takes part in asset-allocation withdrawals.
+inline bool isAllocationMember(const Scenario& scenario, const Account& account) {
+    return account.slot >= 0 && account.slot < kMaxAccounts &&
+           scenario.extras.aaMember[static_cast<std::size_t>(account.slot)] == 1;
 }
 
 /// Adds to the type total of an account type; a type code no plan holds has no total.

@@ -5,6 +5,8 @@
 #include "text/MoneyText.h"
 #include "text/NumberText.h"
 
+#include <span>
+
 namespace azodiva {
 
 namespace {
@@ -63,37 +65,6 @@ bool allocationApplies(const RunContext& run, const Account& account, float amou
     return (table.aaMethod == 1 || table.aaMethod == 2) && age >= table.aaStartAge &&
            amount >= table.aaMinimumWithdrawal && validSlot(account) &&
            run.scenario.extras.aaMember[static_cast<std::size_t>(account.slot)] == 1;
-}
-
-bool isAllocationMember(const Scenario& scenario, const Account& account) {
-    return validSlot(account) &&
-           scenario.extras.aaMember[static_cast<std::size_t>(account.slot)] == 1;
-}
-
-void computeAllocationShares(RunContext& run) {
-    const Scenario& scenario = run.scenario;
-    auto& shares = run.state.allocationShares;
-    shares.fill(0);
-    int members = 0;
-    float total = 0;
-    const int count = scenario.accountCount();
-    for (int i = 0; i < count; ++i) {
-        const Account& account = scenario.accountTable.accounts[i];
-        if (isAllocationMember(scenario, account) && account.currentAmount > 0) {
-            ++members;
-            total += account.currentAmount;
-        }
-    }
-    if (total <= 0)
-        return;
-    const bool proportional = scenario.accountTable.aaMethod == 1;
-    const auto equalShare = static_cast<float>((100.0f / static_cast<float>(members)) * 0.01);
-    for (int i = 0; i < count; ++i) {
-        const Account& account = scenario.accountTable.accounts[i];
-        if (isAllocationMember(scenario, account) && account.currentAmount > 0)
-            shares[static_cast<std::size_t>(i)] =
-                proportional ? account.currentAmount / total : equalShare;
-    }
 }
 
 } // namespace
@@ -184,29 +155,47 @@ void payForEvent(RunContext& run, float amount, int eventIndex, bool named, int 
 
 float assetAllocationWithdrawal(RunContext& run, float amount, float age, WithdrawalPurpose purpose,
                                 int eventIndex) {
-    if (age < run.state.scenarioStartAge)
+    const SimulationState& state = run.state;
+    if (age < state.scenarioStartAge)
         return 0;
-    computeAllocationShares(run);
-    Scenario& scenario = run.scenario;
+    Account* accounts = run.scenario.accountTable.accounts;
+    const auto members = std::span(state.allocationMembers)
+                             .first(static_cast<std::size_t>(state.allocationMemberCount));
+    // The members with money share the amount, by their balances before any is drawn on.
+    int holding = 0;
+    float total = 0;
+    for (const int position : members) {
+        if (accounts[position].currentAmount > 0) {
+            ++holding;
+            total += accounts[position].currentAmount;
+        }
+    }
     float taken = 0;
     float carry = 0;
-    const int count = scenario.accountCount();
-    for (int i = 0; i < count; ++i) {
-        Account& account = scenario.accountTable.accounts[i];
-        const float share = run.state.allocationShares[static_cast<std::size_t>(i)];
-        if (!isAllocationMember(scenario, account) || share <= 0)
-            continue;
-        const float want = amount * share + carry;
-        if (isSavingsAccount(account.accountType) && account.currentAmount > 0) {
-            const Draw draw = takeFromAccount(run, account, want, age, purpose, eventIndex, false);
-            taken += draw.taken;
-            carry = draw.covered ? 0 : want - draw.taken;
-        } else {
-            // A member that cannot pay passes its part on to the next.
-            carry = want;
+    if (!(total <= 0)) {
+        const bool proportional = run.scenario.accountTable.aaMethod == 1;
+        const auto equalShare = static_cast<float>((100.0f / static_cast<float>(holding)) * 0.01);
+        for (const int position : members) {
+            Account& account = accounts[position];
+            // Only the member itself has been drawn on so far: its balance is the one shared.
+            const float share = account.currentAmount > 0
+                                    ? (proportional ? account.currentAmount / total : equalShare)
+                                    : 0.0f;
+            if (share <= 0)
+                continue;
+            const float want = amount * share + carry;
+            if (isSavingsAccount(account.accountType)) {
+                const Draw draw =
+                    takeFromAccount(run, account, want, age, purpose, eventIndex, false);
+                taken += draw.taken;
+                carry = draw.covered ? 0 : want - draw.taken;
+            } else {
+                // A member that cannot pay passes its part on to the next.
+                carry = want;
+            }
+            if (taken >= amount)
+                return 0;
         }
-        if (taken >= amount)
-            return 0;
     }
     const float left = amount - taken;
     return left <= 1.0f ? 0 : left;

@@ -10,14 +10,6 @@
 
 namespace azodiva {
 
-int Scenario::accountCount() const {
-    return std::clamp<int>(accountTable.accountCount, 0, kMaxAccounts);
-}
-
-int Scenario::eventCount() const {
-    return std::clamp(eventsInUse, 0, kEventSlots);
-}
-
 namespace {
 
 void resetInitialValues(InitialValues& v) {

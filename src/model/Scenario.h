@@ -3,6 +3,7 @@
 #include "model/Event.h"
 #include "model/ScenarioBlocks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -31,9 +32,10 @@ struct Scenario {
     bool resultsStale = false;
 
     /// The account count, clamped to the table so that a damaged count never reaches past it.
-    int accountCount() const;
+    /// Inline, as the other small lookups of the run's year loop.
+    int accountCount() const { return std::clamp<int>(accountTable.accountCount, 0, kMaxAccounts); }
     /// The events in use, clamped to the slots in the same way.
-    int eventCount() const;
+    int eventCount() const { return std::clamp(eventsInUse, 0, kEventSlots); }
 };
 
 /// Resets every block to the state of a new scenario (the RMD options are left alone).

@@ -59,19 +59,8 @@ int readIntegerText(std::string_view text, std::size_t maxChars) {
                                                   std::numeric_limits<int>::max()));
 }
 
-int pinnedWholePart(float value, double lowest, double highest) {
-    if (std::isnan(value))
-        return 0;
-    return static_cast<int>(std::clamp(static_cast<double>(value), lowest, highest));
-}
-
 int wholePart(float value) {
     return pinnedWholePart(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-}
-
-int wholeAge(float age) {
-    constexpr double kAgeLimit = 1000;
-    return pinnedWholePart(age, -kAgeLimit, kAgeLimit);
 }
 
 int wholePartOrZero(float value, float limit) {

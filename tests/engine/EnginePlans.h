@@ -125,6 +125,7 @@ public:
         out.bigFile().open(dir.file("bigfile.tmp"));
         state.currentTaxRate = scenario.initial.taxRate;
         state.yearIndex = 0;
+        state.keepAccounts(scenario);
         setAge(scenario.initial.startAge);
         for (int i = 0; i < scenario.accountCount(); ++i) {
             const Account& account = scenario.accountTable.accounts[i];

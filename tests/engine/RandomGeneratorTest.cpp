@@ -50,6 +50,28 @@ TEST(RandomGenerator, DrawsRatesInWholePointsFromTheMinimum) {
     }
 }
 
+// The range's multiplication stands in for the remainder of a division: they must agree for
+// every count of steps a plan can hold, over draws from all parts of the generator's range.
+TEST(RandomGenerator, RangeDrawsAgreeWithTheRemainderOfTheDraw) {
+    const float spans[] = {0, 1, 2, 15, 16, 17, 99, 1000, 65535, 999999, 1e6f, -2, -17, -1e6f};
+    RandomGenerator generator(11);
+    for (const float span : spans) {
+        const RandomRateRange range(0.5f, 0.5f + span);
+        const auto steps = static_cast<std::int32_t>(span) + 1;
+        for (int i = 0; i < 2000; ++i) {
+            RandomGenerator copy = generator;
+            const float expected = 0.5f + static_cast<float>(copy.next() % steps);
+            ASSERT_EQ(range.draw(generator), expected) << span << " draw " << i;
+        }
+    }
+    for (const std::int32_t steps : {1, 3, 7, 1000001}) {
+        const RandomRateRange range(0, static_cast<float>(steps - 1));
+        for (const std::int32_t drawn : {0, 1, steps - 1, steps, 2147483646, 2147483647})
+            EXPECT_EQ(range.rateOf(drawn), static_cast<float>(drawn % steps))
+                << drawn << " % " << steps;
+    }
+}
+
 TEST(RandomGenerator, RangeOfMinusOnePointGivesTheMinimumWithoutADraw) {
     RandomGenerator generator(3);
     const auto before = generator.state();

@@ -164,6 +164,8 @@ TEST_F(YearEndTest, AccountRandomRatesDrawAndKeepStatistics) {
     EXPECT_EQ(run.state.smart.shortfallYears, 2);
     plan.account(savings).randomMinRate = 9;
     plan.account(savings).randomMaxRate = 9;
+    // Ranges are taken once per run, with the accounts' order.
+    run.state.keepAccounts(plan.scenario());
     applyYearEnd(run.context);
     EXPECT_EQ(run.state.smart.trigger, 0);
     EXPECT_EQ(run.state.smart.shortfallYears, 0);

@@ -1,0 +1,195 @@
+#include "engine/AccountGrowth.h"
+
+#include "model/FixedText.h"
+#include "text/MoneyText.h"
+
+namespace azodiva {
+
+namespace {
+
+bool groupHasRange(const GroupTable& table, int group) {
+    return group >= 0 && group < kMaxGroups &&
+           (table.groupMinRate[group] != 0 || table.groupMaxRate[group] != 0);
+}
+
+struct YearRate {
+    float rate = 0;
+    bool random = false;
+};
+
+void writeRateLine(RunContext& run, std::string_view name, float rate) {
+    const std::string text = percentText(" rate=", rate);
+    run.out.printLine(AccountRateTag, "      %.*s%s", static_cast<int>(name.size()), name.data(),
+                      text.c_str());
+}
+
+// Chooses the account's rate of the year: its group's random rate, its own random draw, or its
+// current rate. Writes the rate line and keeps the statistics of the draws.
+YearRate chooseRate(RunContext& run, Account& account, const RandomRateRange& range) {
+    const RunSwitches& switches = run.switches;
+    const GroupTable& table = run.scenario.groups;
+    GroupRates& groups = run.state.groups;
+    YearRate year{account.currentRate, false};
+    const bool lineWanted = switches.detailedResults && account.currentAmount > 0;
+    if (switches.groupRandomRates) {
+        const int g = account.groupIndex;
+        if (!groupHasRange(table, g))
+            return year;
+        const auto group = static_cast<std::size_t>(g);
+        year = {groups.rate[group], true};
+        // Group statistics are kept as their rate lines are written, once per group and year.
+        if (lineWanted && !groups.reported[group]) {
+            groups.reported[group] = true;
+            ++groups.drawCount[group];
+            groups.drawSum[group] += year.rate;
+            groups.lowest[group] = std::min(groups.lowest[group], year.rate);
+            groups.highest[group] = std::max(groups.highest[group], year.rate);
+            if (run.out.textOn())
+                writeRateLine(run, fieldText(table.groupName[group]), year.rate);
+        }
+    } else if (switches.accountRandomRates) {
+        if (account.randomMinRate == 0 && account.randomMaxRate == 0)
+            return year;
+        year = {range.draw(run.random), true};
+        if (account.currentAmount > 0) {
+            ++account.drawnRateCount;
+            if (year.rate < account.drawnRateMin)
+                account.drawnRateMin = year.rate;
+            if (year.rate > account.drawnRateMax)
+                account.drawnRateMax = year.rate;
+            account.drawnRateSum += year.rate;
+        }
+        if (lineWanted && run.out.textOn())
+            writeRateLine(run, fieldText(account.name), year.rate);
+    }
+    return year;
+}
+
+// The year's sums the growth adds to, held apart from the state while the accounts grow so that
+// they stay in registers; each is added to in the same order as in the state.
+struct GrowthSums {
+    explicit GrowthSums(const SimulationState& state)
+        : tallies(state.tallies), typeTotal(state.typeTotal), fraction(state.yearFraction),
+          taxRate(state.currentTaxRate) {}
+    void giveBack(SimulationState& state) const {
+        state.tallies = tallies;
+        state.typeTotal = typeTotal;
+    }
+
+    YearTallies tallies;
+    std::array<float, kAccountTypeCount> typeTotal;
+    const float fraction;
+    const float taxRate;
+};
+
+void credit(const RunContext& run, const Account& account, float amount) {
+    ResultsStream::writeFlow(run.out.inFile(), run.state.currentAge, account, amount);
+}
+
+void debit(const RunContext& run, const Account& account, float amount) {
+    ResultsStream::writeFlow(run.out.outFile(), run.state.currentAge, account, amount);
+}
+
+// Grows one account with money in it by the rate of the year.
+void applyRate(const RunContext& run, GrowthSums& sums, Account& account, float rate) {
+    YearTallies& t = sums.tallies;
+    const float fraction = sums.fraction;
+    const int type = account.accountType;
+    switch (type) {
+    case InvestmentSavings:
+    case TaxFreeSavings:
+    case RetirementSavings: {
+        const auto interest = static_cast<float>((account.currentAmount * rate) * 0.01 * fraction);
+        if (type == InvestmentSavings) {
+            if (interest > 0) {
+                const auto tax = static_cast<float>((interest * sums.taxRate) * 0.01);
+                t.savingsTax += tax;
+                t.taxes += tax;
+            }
+            t.taxableInterest += interest;
+        } else {
+            t.nonTaxableInterest += interest;
+        }
+        account.currentAmount += interest;
+        sums.typeTotal[static_cast<std::size_t>(type)] += interest;
+        t.totalIncoming += interest;
+        credit(run, account, interest);
+        break;
+    }
+    case Asset:
+    case Equity: {
+        const auto change = static_cast<float>((fraction * account.currentAmount * rate) * 0.01);
+        if (rate > 0) {
+            t.appreciation += change;
+            t.totalIncoming += change;
+        } else if (rate < 0) {
+            t.depreciation += change;
+        }
+        sums.typeTotal[static_cast<std::size_t>(type)] += change;
+        account.currentAmount =
+            static_cast<float>(account.currentAmount * (1 + (fraction * rate) * 0.01));
+        if (type == Equity)
+            credit(run, account,
+                   static_cast<float>((fraction * account.currentAmount * rate) * 0.01));
+        else if (rate > 0)
+            credit(run, account, change);
+        else if (rate < 0)
+            debit(run, account, -change);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Whether random rates fell short of the set rates this year, over the savings accounts that
+// drew one.
+void updateSmartWithdrawal(SmartWithdrawalState& smart, int count, float drawnSum, float setSum) {
+    if (count > 0) {
+        drawnSum /= static_cast<float>(count);
+        setSum /= static_cast<float>(count);
+    }
+    if (drawnSum >= setSum) {
+        smart = {};
+    } else {
+        smart.trigger = 1;
+        smart.rateShortfall = setSum - drawnSum;
+        ++smart.shortfallYears;
+    }
+}
+
+} // namespace
+
+void growAccounts(RunContext& run) {
+    const RunSwitches& switches = run.switches;
+    if (switches.detailedResults) {
+        if (switches.accountRandomRates)
+            run.out.addResultLine("  Account random interest rates in effect.", RunRowTag);
+        else if (switches.groupRandomRates)
+            run.out.addResultLine("  Group random interest rates in effect.", RunRowTag);
+    }
+    int randomCount = 0;
+    float drawnSum = 0;
+    float setSum = 0;
+    GrowthSums sums(run.state);
+    Scenario& scenario = run.scenario;
+    const int count = scenario.accountCount();
+    for (int i = 0; i < count; ++i) {
+        Account& account = scenario.accountTable.accounts[i];
+        const YearRate year =
+            chooseRate(run, account, run.state.accountRateRanges[static_cast<std::size_t>(i)]);
+        if (account.currentAmount <= 0)
+            continue;
+        if (year.random && isSavingsAccount(account.accountType)) {
+            ++randomCount;
+            drawnSum += year.rate;
+            setSum += account.currentRate;
+        }
+        applyRate(run, sums, account, year.rate);
+    }
+    sums.giveBack(run.state);
+    if (switches.accountRandomRates || switches.groupRandomRates)
+        updateSmartWithdrawal(run.state.smart, randomCount, drawnSum, setSum);
+}
+
+} // namespace azodiva
