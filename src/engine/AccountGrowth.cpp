@@ -3,6 +3,8 @@
 #include "model/FixedText.h"
 #include "text/MoneyText.h"
 
+#include <span>
+
 namespace azodiva {
 
 namespace {
@@ -23,46 +25,65 @@ void writeRateLine(RunContext& run, std::string_view name, float rate) {
                       text.c_str());
 }
 
-// Chooses the account's rate of the year: its group's random rate, its own random draw, or its
-// current rate. Writes the rate line and keeps the statistics of the draws.
-YearRate chooseRate(RunContext& run, Account& account, const RandomRateRange& range) {
-    const RunSwitches& switches = run.switches;
+// The group's random rate of the year, or the account's current rate when its group has no
+// range. Group statistics are kept as their rate lines are written, once per group and year.
+YearRate groupRate(RunContext& run, const Account& account) {
     const GroupTable& table = run.scenario.groups;
     GroupRates& groups = run.state.groups;
-    YearRate year{account.currentRate, false};
-    const bool lineWanted = switches.detailedResults && account.currentAmount > 0;
-    if (switches.groupRandomRates) {
-        const int g = account.groupIndex;
-        if (!groupHasRange(table, g))
-            return year;
-        const auto group = static_cast<std::size_t>(g);
-        year = {groups.rate[group], true};
-        // Group statistics are kept as their rate lines are written, once per group and year.
-        if (lineWanted && !groups.reported[group]) {
-            groups.reported[group] = true;
-            ++groups.drawCount[group];
-            groups.drawSum[group] += year.rate;
-            groups.lowest[group] = std::min(groups.lowest[group], year.rate);
-            groups.highest[group] = std::max(groups.highest[group], year.rate);
-            if (run.out.textOn())
-                writeRateLine(run, fieldText(table.groupName[group]), year.rate);
-        }
-    } else if (switches.accountRandomRates) {
-        if (account.randomMinRate == 0 && account.randomMaxRate == 0)
-            return year;
-        year = {range.draw(run.random), true};
-        if (account.currentAmount > 0) {
-            ++account.drawnRateCount;
-            if (year.rate < account.drawnRateMin)
-                account.drawnRateMin = year.rate;
-            if (year.rate > account.drawnRateMax)
-                account.drawnRateMax = year.rate;
-            account.drawnRateSum += year.rate;
-        }
-        if (lineWanted && run.out.textOn())
+    const int g = account.groupIndex;
+    if (!groupHasRange(table, g))
+        return {account.currentRate, false};
+    const auto group = static_cast<std::size_t>(g);
+    const YearRate year{groups.rate[group], true};
+    if (run.switches.detailedResults && account.currentAmount > 0 && !groups.reported[group]) {
+        groups.reported[group] = true;
+        ++groups.drawCount[group];
+        groups.drawSum[group] += year.rate;
+        groups.lowest[group] = std::min(groups.lowest[group], year.rate);
+        groups.highest[group] = std::max(groups.highest[group], year.rate);
+        if (run.out.textOn())
+            writeRateLine(run, fieldText(table.groupName[group]), year.rate);
+    }
+    return year;
+}
+
+// The account's own random draw, or its current rate when it has no range; the statistics of
+// the draws count the accounts with money in them.
+YearRate drawnRate(RunContext& run, Account& account, const RandomRateRange& range,
+                   RandomGenerator& random) {
+    if (account.randomMinRate == 0 && account.randomMaxRate == 0)
+        return {account.currentRate, false};
+    const YearRate year{range.draw(random), true};
+    if (account.currentAmount > 0) {
+        ++account.drawnRateCount;
+        if (year.rate < account.drawnRateMin)
+            account.drawnRateMin = year.rate;
+        if (year.rate > account.drawnRateMax)
+            account.drawnRateMax = year.rate;
+        account.drawnRateSum += year.rate;
+        if (run.switches.detailedResults && run.out.textOn())
             writeRateLine(run, fieldText(account.name), year.rate);
     }
     return year;
+}
+
+// Each account's rate of the year: its group's random rate, its own random draw, or its current
+// rate; with the rate lines and the statistics of the draws.
+void chooseRates(RunContext& run, std::span<Account> accounts, std::span<YearRate> rates) {
+    const RunSwitches& switches = run.switches;
+    if (switches.groupRandomRates) {
+        for (std::size_t i = 0; i < accounts.size(); ++i)
+            rates[i] = groupRate(run, accounts[i]);
+    } else if (switches.accountRandomRates) {
+        // The generator runs in a register through the draws.
+        RandomGenerator random = run.random;
+        for (std::size_t i = 0; i < accounts.size(); ++i)
+            rates[i] = drawnRate(run, accounts[i], run.state.accountRateRanges[i], random);
+        run.random = random;
+    } else {
+        for (std::size_t i = 0; i < accounts.size(); ++i)
+            rates[i] = {accounts[i].currentRate, false};
+    }
 }
 
 // The year's sums the growth adds to, held apart from the state while the accounts grow so that
@@ -168,18 +189,21 @@ void growAccounts(RunContext& run) {
         else if (switches.groupRandomRates)
             run.out.addResultLine("  Group random interest rates in effect.", RunRowTag);
     }
+    const std::span accounts(run.scenario.accountTable.accounts,
+                             static_cast<std::size_t>(run.scenario.accountCount()));
+    // Every rate of the year first, then the growth: an account's rate and its growth touch only
+    // that account, and the draws run on without the growth between them.
+    std::array<YearRate, kMaxAccounts> rates;
+    chooseRates(run, accounts, rates);
     int randomCount = 0;
     float drawnSum = 0;
     float setSum = 0;
     GrowthSums sums(run.state);
-    Scenario& scenario = run.scenario;
-    const int count = scenario.accountCount();
-    for (int i = 0; i < count; ++i) {
-        Account& account = scenario.accountTable.accounts[i];
-        const YearRate year =
-            chooseRate(run, account, run.state.accountRateRanges[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        Account& account = accounts[i];
         if (account.currentAmount <= 0)
             continue;
+        const YearRate year = rates[i];
         if (year.random && isSavingsAccount(account.accountType)) {
             ++randomCount;
             drawnSum += year.rate;

@@ -82,6 +82,7 @@ bool SimulationRun::prepareRun(RunMode mode) {
     if (m_switches.detailedResults)
         writeInitialRates();
     sortEventsByType(m_scenario);
+    m_state.keepEvents(m_scenario);
     fixLoopAges();
 
     for (int i = 0; i < m_scenario.eventCount(); ++i) {

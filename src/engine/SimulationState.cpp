@@ -4,18 +4,29 @@ namespace azodiva {
 
 void SimulationState::keepAccounts(const Scenario& scenario) {
     accountIndex.build(scenario);
-    allocationMemberCount = 0;
+    savingsAccounts.clear();
+    allocationMembers.clear();
     for (int i = 0; i < scenario.accountCount(); ++i) {
         const Account& account = scenario.accountTable.accounts[i];
         accountRateRanges[static_cast<std::size_t>(i)] =
             RandomRateRange(account.randomMinRate, account.randomMaxRate);
+        if (isSavingsAccount(account.accountType))
+            savingsAccounts.push(i);
         if (isAllocationMember(scenario, account))
-            allocationMembers[static_cast<std::size_t>(allocationMemberCount++)] =
-                static_cast<std::int8_t>(i);
+            allocationMembers.push(i);
     }
     const GroupTable& table = scenario.groups;
     for (std::size_t g = 0; g < kMaxGroups; ++g)
         groups.range[g] = RandomRateRange(table.groupMinRate[g], table.groupMaxRate[g]);
+}
+
+void SimulationState::keepEvents(const Scenario& scenario) {
+    debts.clear();
+    for (int i = 0; i < scenario.eventCount(); ++i) {
+        const Event& event = scenario.events[i];
+        if ((event.type == Loan || event.type == Mortgage) && !event.isCreditCard())
+            debts.push(i);
+    }
 }
 
 } // namespace azodiva

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/AccountIndex.h"
+#include "engine/PositionList.h"
 #include "engine/RandomGenerator.h"
 #include "engine/YearTallies.h"
 #include "model/ScenarioBlocks.h"
@@ -119,9 +120,11 @@ struct SimulationState {
     RedFlags flags;
     SmartWithdrawalState smart;
     GroupRates groups;
-    /// The positions of the asset-allocation members, in account order, and their number.
-    std::array<std::int8_t, kMaxAccounts> allocationMembers{};
-    int allocationMemberCount = 0;
+    /// The savings accounts (the accounts money is drawn from) and the asset-allocation members.
+    PositionList<kMaxAccounts> savingsAccounts;
+    PositionList<kMaxAccounts> allocationMembers;
+    /// The loans and mortgages, credit cards left out: the events that hold a value of their own.
+    PositionList<kEventSlots> debts;
     /// Each account's share of the year's required minimum distribution, by position.
     std::array<float, kMaxAccounts> rmdShares{};
     /// The accounts' positions by identifier, once the run has settled their order.
@@ -130,9 +133,11 @@ struct SimulationState {
     std::array<RandomRateRange, kMaxAccounts> accountRateRanges{};
 
     /// Keeps what the year loop looks up of the accounts and groups once the run has settled the
-    /// accounts' order: their positions by identifier, the asset-allocation members and the
-    /// random-rate ranges, none of which an event changes.
+    /// accounts' order: their positions by identifier, the savings accounts, the
+    /// asset-allocation members and the random-rate ranges, none of which an event changes.
     void keepAccounts(const Scenario& scenario);
+    /// Keeps the debts' positions once the run has settled the events' order.
+    void keepEvents(const Scenario& scenario);
 };
 
 inline bool isValidAccountType(int type) {

@@ -5,8 +5,6 @@
 #include "text/MoneyText.h"
 #include "text/NumberText.h"
 
-#include <span>
-
 namespace azodiva {
 
 namespace {
@@ -104,9 +102,9 @@ void withdrawFromAccounts(RunContext& run, float amount, float age, WithdrawalPu
         return;
     AccountTable& table = run.scenario.accountTable;
     const int count = run.scenario.accountCount();
-    for (int i = 0; i < count; ++i) {
+    for (const int i : state.savingsAccounts) {
         Account& account = table.accounts[i];
-        if (!isSavingsAccount(account.accountType) || account.currentAmount <= 0)
+        if (account.currentAmount <= 0)
             continue;
         if (allocationApplies(run, account, amount, age)) {
             amount = assetAllocationWithdrawal(run, amount, age, purpose, eventIndex);
@@ -159,8 +157,7 @@ float assetAllocationWithdrawal(RunContext& run, float amount, float age, Withdr
     if (age < state.scenarioStartAge)
         return 0;
     Account* accounts = run.scenario.accountTable.accounts;
-    const auto members = std::span(state.allocationMembers)
-                             .first(static_cast<std::size_t>(state.allocationMemberCount));
+    const PositionList<kMaxAccounts>& members = state.allocationMembers;
     // The members with money share the amount, by their balances before any is drawn on.
     int holding = 0;
     float total = 0;

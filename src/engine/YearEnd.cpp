@@ -28,12 +28,9 @@ void drawGroupRates(RunContext& run) {
 // the part simulated; the event's own value is revalued after it.
 void revalueEvents(RunContext& run) {
     SimulationState& state = run.state;
-    Scenario& scenario = run.scenario;
-    const int count = scenario.eventCount();
-    for (int i = 0; i < count; ++i) {
-        Event& event = scenario.events[i];
-        // Only debts hold a value of their own.
-        if ((event.type != Mortgage && event.type != Loan) || !(event.startAge <= state.currentAge))
+    for (const int i : state.debts) {
+        Event& event = run.scenario.events[i];
+        if (!(event.startAge <= state.currentAge))
             continue;
         if (event.type == Mortgage) {
             const float value = event.workingAmount;
