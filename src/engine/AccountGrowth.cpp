@@ -56,10 +56,8 @@ YearRate drawnRate(RunContext& run, Account& account, const RandomRateRange& ran
     const YearRate year{range.draw(random), true};
     if (account.currentAmount > 0) {
         ++account.drawnRateCount;
-        if (year.rate < account.drawnRateMin)
-            account.drawnRateMin = year.rate;
-        if (year.rate > account.drawnRateMax)
-            account.drawnRateMax = year.rate;
+        account.drawnRateMin = std::min(float{account.drawnRateMin}, year.rate);
+        account.drawnRateMax = std::max(float{account.drawnRateMax}, year.rate);
         account.drawnRateSum += year.rate;
         if (run.switches.detailedResults && run.out.textOn())
             writeRateLine(run, fieldText(account.name), year.rate);
@@ -89,9 +87,10 @@ void chooseRates(RunContext& run, std::span<Account> accounts, std::span<YearRat
 // The year's sums the growth adds to, held apart from the state while the accounts grow so that
 // they stay in registers; each is added to in the same order as in the state.
 struct GrowthSums {
-    explicit GrowthSums(const SimulationState& state)
-        : tallies(state.tallies), typeTotal(state.typeTotal), fraction(state.yearFraction),
-          taxRate(state.currentTaxRate) {}
+    GrowthSums(RunContext& run)
+        : tallies(run.state.tallies), typeTotal(run.state.typeTotal),
+          fraction(run.state.yearFraction), taxRate(run.state.currentTaxRate),
+          flowsWritten(run.out.inFile().isOpen() || run.out.outFile().isOpen()) {}
     void giveBack(SimulationState& state) const {
         state.tallies = tallies;
         state.typeTotal = typeTotal;
@@ -101,66 +100,69 @@ struct GrowthSums {
     std::array<float, kAccountTypeCount> typeTotal;
     const float fraction;
     const float taxRate;
+    const bool flowsWritten;
 };
 
-void credit(const RunContext& run, const Account& account, float amount) {
-    ResultsStream::writeFlow(run.out.inFile(), run.state.currentAge, account, amount);
+// The part of `amount` a sum takes: all of it when `taken`, else nothing. Chosen rather than
+// branched on: the sign of a random rate is a coin toss to the processor. Adding the zero leaves
+// a sum as it was, as none of the sums starts at or can become a negative zero.
+float partIf(bool taken, float amount) {
+    return taken ? amount : 0.0f;
 }
 
-void debit(const RunContext& run, const Account& account, float amount) {
-    ResultsStream::writeFlow(run.out.outFile(), run.state.currentAge, account, amount);
+// The money that moved, to the flow files.
+void writeGrowthFlow(RunContext& run, const Account& account, float rate, float change) {
+    const float age = run.state.currentAge;
+    if (account.accountType == Equity)
+        ResultsStream::writeFlow(
+            run.out.inFile(), age, account,
+            static_cast<float>((run.state.yearFraction * account.currentAmount * rate) * 0.01));
+    else if (rate > 0 || isSavingsAccount(account.accountType))
+        ResultsStream::writeFlow(run.out.inFile(), age, account, change);
+    else if (rate < 0)
+        ResultsStream::writeFlow(run.out.outFile(), age, account, -change);
 }
 
 // Grows one account with money in it by the rate of the year.
-void applyRate(const RunContext& run, GrowthSums& sums, Account& account, float rate) {
+void applyRate(RunContext& run, GrowthSums& sums, Account& account, float rate) {
     YearTallies& t = sums.tallies;
     const float fraction = sums.fraction;
     const int type = account.accountType;
+    float change = 0;
     switch (type) {
     case InvestmentSavings:
     case TaxFreeSavings:
     case RetirementSavings: {
-        const auto interest = static_cast<float>((account.currentAmount * rate) * 0.01 * fraction);
+        change = static_cast<float>((account.currentAmount * rate) * 0.01 * fraction);
         if (type == InvestmentSavings) {
-            if (interest > 0) {
-                const auto tax = static_cast<float>((interest * sums.taxRate) * 0.01);
-                t.savingsTax += tax;
-                t.taxes += tax;
-            }
-            t.taxableInterest += interest;
+            const auto tax = static_cast<float>((change * sums.taxRate) * 0.01);
+            t.savingsTax += partIf(change > 0, tax);
+            t.taxes += partIf(change > 0, tax);
+            t.taxableInterest += change;
         } else {
-            t.nonTaxableInterest += interest;
+            t.nonTaxableInterest += change;
         }
-        account.currentAmount += interest;
-        sums.typeTotal[static_cast<std::size_t>(type)] += interest;
-        t.totalIncoming += interest;
-        credit(run, account, interest);
+        account.currentAmount += change;
+        sums.typeTotal[static_cast<std::size_t>(type)] += change;
+        t.totalIncoming += change;
         break;
     }
     case Asset:
     case Equity: {
-        const auto change = static_cast<float>((fraction * account.currentAmount * rate) * 0.01);
-        if (rate > 0) {
-            t.appreciation += change;
-            t.totalIncoming += change;
-        } else if (rate < 0) {
-            t.depreciation += change;
-        }
+        change = static_cast<float>((fraction * account.currentAmount * rate) * 0.01);
+        t.appreciation += partIf(rate > 0, change);
+        t.totalIncoming += partIf(rate > 0, change);
+        t.depreciation += partIf(rate < 0, change);
         sums.typeTotal[static_cast<std::size_t>(type)] += change;
         account.currentAmount =
             static_cast<float>(account.currentAmount * (1 + (fraction * rate) * 0.01));
-        if (type == Equity)
-            credit(run, account,
-                   static_cast<float>((fraction * account.currentAmount * rate) * 0.01));
-        else if (rate > 0)
-            credit(run, account, change);
-        else if (rate < 0)
-            debit(run, account, -change);
         break;
     }
     default:
-        break;
+        return;
     }
+    if (sums.flowsWritten)
+        writeGrowthFlow(run, account, rate, change);
 }
 
 // Whether random rates fell short of the set rates this year, over the savings accounts that
@@ -198,7 +200,7 @@ void growAccounts(RunContext& run) {
     int randomCount = 0;
     float drawnSum = 0;
     float setSum = 0;
-    GrowthSums sums(run.state);
+    GrowthSums sums(run);
     for (std::size_t i = 0; i < accounts.size(); ++i) {
         Account& account = accounts[i];
         if (account.currentAmount <= 0)

@@ -194,14 +194,11 @@ void SimulationRun::prepareYears() {
 }
 
 void SimulationRun::listYearlyEvents() {
-    m_unfinishedCount = 0;
+    m_schedule.plan(m_scenario, m_state.loopStartAge);
     m_cardCount = 0;
-    for (int i = 0; i < m_scenario.eventCount(); ++i) {
-        const auto index = static_cast<std::int16_t>(i);
-        m_unfinished[static_cast<std::size_t>(m_unfinishedCount++)] = index;
+    for (int i = 0; i < m_scenario.eventCount(); ++i)
         if (m_scenario.events[i].isCreditCard())
-            m_cards[static_cast<std::size_t>(m_cardCount++)] = index;
-    }
+            m_cards[static_cast<std::size_t>(m_cardCount++)] = static_cast<std::int16_t>(i);
 }
 
 void SimulationRun::simulateYear() {
@@ -234,24 +231,14 @@ void SimulationRun::simulateYear() {
     m_out.addResultLine("Financial Events:", RunRowTag);
 
     RunContext run = context();
-    // A finished event does nothing in any later year: it leaves the list.
-    int kept = 0;
-    for (int k = 0; k < m_unfinishedCount; ++k) {
-        const int i = m_unfinished[static_cast<std::size_t>(k)];
-        Event& event = m_scenario.events[i];
-        // An event still to come does nothing this year; skipped here, without the call.
-        if (event.runState == Pending && !(event.startAge <= s.currentAge)) {
-            m_unfinished[static_cast<std::size_t>(kept++)] = static_cast<std::int16_t>(i);
-            continue;
-        }
+    m_schedule.visitYear([&](int i) {
         processEventYear(run, i);
+        Event& event = m_scenario.events[i];
         if (event.runState == Active && s.currentAge > event.endAge && event.type != Loan &&
             event.type != Mortgage)
             event.runState = Finished;
-        if (event.runState != Finished)
-            m_unfinished[static_cast<std::size_t>(kept++)] = static_cast<std::int16_t>(i);
-    }
-    m_unfinishedCount = kept;
+        return event.runState != Finished;
+    });
     applyYearEnd(run);
     if (s.liabilities < 1)
         s.liabilities = 0;

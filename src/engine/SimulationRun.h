@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EventSchedule.h"
 #include "engine/RandomGenerator.h"
 #include "engine/ResultsStream.h"
 #include "engine/RunContext.h"
@@ -52,7 +53,7 @@ private:
     void writeInitialRates();
     void fixLoopAges();
     void prepareYears();
-    /// The events the year loop visits: all but the finished ones, and the credit cards.
+    /// Files the events for the year loop and lists the credit cards.
     void listYearlyEvents();
     void simulateYear();
     void startAccounts();
@@ -73,8 +74,7 @@ private:
     SimulationState m_state;
     ResultsStream m_out;
     std::array<AmortizationSchedule, kEventSlots> m_loanSchedules{};
-    std::array<std::int16_t, kEventSlots> m_unfinished{};
-    int m_unfinishedCount = 0;
+    EventSchedule m_schedule;
     std::array<std::int16_t, kEventSlots> m_cards{};
     int m_cardCount = 0;
 };
