@@ -221,7 +221,7 @@ void ResultsStream::writeYearTotals(const SimulationState& state, bool inPlotWin
     totals.assetSalesIncoming = t.assetSales;
     totals.loanMortgagePayments = depreciation + t.closingCosts;
 
-    if (inPlotWindow) {
+    if (inPlotWindow && m_bigFile.isOpen()) {
         const float age = state.currentAge;
         writeBigRecord(age, "Interest Earned", 2, t.taxableInterest + t.nonTaxableInterest);
         writeBigRecord(age, "Equity", 2, t.equitySales);
@@ -229,6 +229,8 @@ void ResultsStream::writeYearTotals(const SimulationState& state, bool inPlotWin
         writeBigRecord(age, "Taxes", 6, t.taxes);
         writeBigRecord(age, "Interest Paid", 6, t.interestPaid);
         writeBigRecord(age, "Penalties", 6, t.penalties);
+    }
+    if (inPlotWindow && m_plotFile.isOpen()) {
         YearFlows plotted = totals;
         plotted.assetSalesIncoming = t.assetSales + t.appreciation;
         // A plan that starts without net worth leaves its closing costs out of the graph.

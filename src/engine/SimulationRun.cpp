@@ -295,6 +295,9 @@ void SimulationRun::writeStartOfYear(float age) {
     if (exported)
         exportFile.print("%.2f%c", age, separator);
     float exportTotal = 0;
+    // Summed apart from the state, in account order as before, so that the sum stays in a
+    // register while the tables are written.
+    float assetSubtotal = s.assetSubtotal;
     const int count = m_scenario.accountCount();
     for (int i = 0; i < count; ++i) {
         const Account& account = m_scenario.accountTable.accounts[i];
@@ -307,8 +310,9 @@ void SimulationRun::writeStartOfYear(float age) {
         if (recorded)
             tables.accountValues[index][static_cast<std::size_t>(i)] = amount;
         if (account.accountType == Asset)
-            s.assetSubtotal += amount;
+            assetSubtotal += amount;
     }
+    s.assetSubtotal = assetSubtotal;
     if (exported)
         exportFile.print("%.2f%c%.2f\n", s.typeTotal[Equity], separator,
                          exportTotal + s.typeTotal[Equity]);
