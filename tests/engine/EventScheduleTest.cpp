@@ -1,0 +1,51 @@
+#include "engine/EventSchedule.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace azodiva {
+namespace {
+
+using Years = std::vector<std::vector<int>>;
+
+// The positions visited in each of `years` years from `firstAge`; an event finishes when it
+// has been visited `lifetime` times.
+Years visits(const std::vector<float>& startAges, float firstAge, int years, int lifetime) {
+    auto scenario = std::make_unique<Scenario>();
+    newScenario(*scenario);
+    for (std::size_t i = 0; i < startAges.size(); ++i)
+        scenario->events[i].startAge = startAges[i];
+    scenario->eventsInUse = static_cast<int>(startAges.size());
+    EventSchedule schedule;
+    schedule.plan(*scenario, firstAge);
+    std::vector<int> visited(startAges.size());
+    Years result;
+    for (int year = 0; year < years; ++year) {
+        result.emplace_back();
+        schedule.visitYear([&](int position) {
+            result.back().push_back(position);
+            return ++visited[static_cast<std::size_t>(position)] < lifetime;
+        });
+    }
+    return result;
+}
+
+// An event joins in the first year whose age reaches its start age, and keeps its place in
+// event order among those going on: a start before the first age joins at once, a fractional
+// one the next whole year, one past every age or not a number never.
+TEST(EventSchedule, EventsJoinWhenTheLoopReachesTheirStartAge) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(visits({32, 30, 30.5f, -4, nan, 500, 31}, 30, 4, 10),
+              (Years{{1, 3}, {1, 2, 3, 6}, {0, 1, 2, 3, 6}, {0, 1, 2, 3, 6}}));
+    EXPECT_EQ(visits({0, 120}, 0, 121, 200).back(), (std::vector<int>{0, 1}));
+}
+
+TEST(EventSchedule, FinishedEventsLeaveAndTheOthersKeepTheirOrder) {
+    EXPECT_EQ(visits({40, 41, 40, 42}, 40, 4, 2), (Years{{0, 2}, {0, 1, 2}, {1, 3}, {3}}));
+}
+
+} // namespace
+} // namespace azodiva
