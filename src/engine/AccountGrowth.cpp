@@ -65,22 +65,33 @@ YearRate drawnRate(RunContext& run, Account& account, const RandomRateRange& ran
     return year;
 }
 
+// The rates of the year of a run's accounts, by position, and whether each was drawn.
+struct YearRates {
+    std::array<float, kMaxAccounts> rate;
+    std::array<bool, kMaxAccounts> random;
+
+    void set(std::size_t position, YearRate year) {
+        rate[position] = year.rate;
+        random[position] = year.random;
+    }
+};
+
 // Each account's rate of the year: its group's random rate, its own random draw, or its current
 // rate; with the rate lines and the statistics of the draws.
-void chooseRates(RunContext& run, std::span<Account> accounts, std::span<YearRate> rates) {
+void chooseRates(RunContext& run, std::span<Account> accounts, YearRates& rates) {
     const RunSwitches& switches = run.switches;
     if (switches.groupRandomRates) {
         for (std::size_t i = 0; i < accounts.size(); ++i)
-            rates[i] = groupRate(run, accounts[i]);
+            rates.set(i, groupRate(run, accounts[i]));
     } else if (switches.accountRandomRates) {
         // The generator runs in a register through the draws.
         RandomGenerator random = run.random;
         for (std::size_t i = 0; i < accounts.size(); ++i)
-            rates[i] = drawnRate(run, accounts[i], run.state.accountRateRanges[i], random);
+            rates.set(i, drawnRate(run, accounts[i], run.state.accountRateRanges[i], random));
         run.random = random;
     } else {
         for (std::size_t i = 0; i < accounts.size(); ++i)
-            rates[i] = {accounts[i].currentRate, false};
+            rates.set(i, {accounts[i].currentRate, false});
     }
 }
 
@@ -195,7 +206,7 @@ void growAccounts(RunContext& run) {
                              static_cast<std::size_t>(run.scenario.accountCount()));
     // Every rate of the year first, then the growth: an account's rate and its growth touch only
     // that account, and the draws run on without the growth between them.
-    std::array<YearRate, kMaxAccounts> rates;
+    YearRates rates;
     chooseRates(run, accounts, rates);
     int randomCount = 0;
     float drawnSum = 0;
@@ -205,13 +216,13 @@ void growAccounts(RunContext& run) {
         Account& account = accounts[i];
         if (account.currentAmount <= 0)
             continue;
-        const YearRate year = rates[i];
-        if (year.random && isSavingsAccount(account.accountType)) {
+        const float rate = rates.rate[i];
+        if (rates.random[i] && isSavingsAccount(account.accountType)) {
             ++randomCount;
-            drawnSum += year.rate;
+            drawnSum += rate;
             setSum += account.currentRate;
         }
-        applyRate(run, sums, account, year.rate);
+        applyRate(run, sums, account, rate);
     }
     sums.giveBack(run.state);
     if (switches.accountRandomRates || switches.groupRandomRates)
