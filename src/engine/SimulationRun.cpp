@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -291,31 +292,37 @@ void SimulationRun::writeStartOfYear(float age) {
     ResultTables& tables = m_out.tables();
     const auto index = static_cast<std::size_t>(s.yearIndex);
 
-    const bool exported = exportFile.isOpen();
-    if (exported)
-        exportFile.print("%.2f%c", age, separator);
-    float exportTotal = 0;
+    const std::span accounts(m_scenario.accountTable.accounts,
+                             static_cast<std::size_t>(m_scenario.accountCount()));
     // Summed apart from the state, in account order as before, so that the sum stays in a
     // register while the tables are written.
     float assetSubtotal = s.assetSubtotal;
-    const int count = m_scenario.accountCount();
-    for (int i = 0; i < count; ++i) {
-        const Account& account = m_scenario.accountTable.accounts[i];
-        const float amount = account.currentAmount;
-        if (exported)
-            exportFile.print("%.2f%c", amount, separator);
-        exportTotal += amount;
-        if (plotted)
-            plot.writeAccountValue(amount);
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        const float amount = accounts[i].currentAmount;
         if (recorded)
-            tables.accountValues[index][static_cast<std::size_t>(i)] = amount;
-        if (account.accountType == Asset)
+            tables.accountValues[index][i] = amount;
+        if (accounts[i].accountType == Asset)
             assetSubtotal += amount;
     }
     s.assetSubtotal = assetSubtotal;
-    if (exported)
-        exportFile.print("%.2f%c%.2f\n", s.typeTotal[Equity], separator,
-                         exportTotal + s.typeTotal[Equity]);
+
+    const bool exported = exportFile.isOpen();
+    if (exported || plotted) {
+        if (exported)
+            exportFile.print("%.2f%c", age, separator);
+        float exportTotal = 0;
+        for (const Account& account : accounts) {
+            const float amount = account.currentAmount;
+            if (exported)
+                exportFile.print("%.2f%c", amount, separator);
+            exportTotal += amount;
+            if (plotted)
+                plot.writeAccountValue(amount);
+        }
+        if (exported)
+            exportFile.print("%.2f%c%.2f\n", s.typeTotal[Equity], separator,
+                             exportTotal + s.typeTotal[Equity]);
+    }
 
     const auto& total = s.typeTotal;
     if (plotted)
