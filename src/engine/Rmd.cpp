@@ -18,14 +18,9 @@ bool validTable(int table) {
     return table >= 1 && table <= kRmdTables;
 }
 
-bool inTable(const Scenario& scenario, const Account& account, int table) {
-    return account.slot >= 0 && account.slot < kMaxAccounts &&
-           scenario.extras.rmdTableCode[account.slot] == table * 10;
-}
-
 bool tableInUse(const Scenario& scenario, int table) {
     for (int i = 0; i < scenario.accountCount(); ++i)
-        if (inTable(scenario, scenario.accountTable.accounts[i], table))
+        if (inRmdTable(scenario, scenario.accountTable.accounts[i], table))
             return true;
     return false;
 }
@@ -61,15 +56,20 @@ void move(RunContext& run, Account& source, Account& receiver, float amount, int
     ResultsStream::writeFlow(run.out.outFile(), static_cast<float>(age), source, amount);
 }
 
+const PositionList<kMaxAccounts>& accountsOfTable(const RunContext& run, int table) {
+    return run.state.rmdTableAccounts[static_cast<std::size_t>(table - 1)];
+}
+
 // Account order: each account gives what is still missing, or all it holds.
 void distributeInAccountOrder(RunContext& run, Account& receiver, float amount, int age,
                               int eventIndex, int table) {
-    Scenario& scenario = run.scenario;
+    Account* accounts = run.scenario.accountTable.accounts;
     float remaining = amount;
-    const int count = scenario.accountCount();
-    for (int i = 0; i < count && remaining > 0; ++i) {
-        Account& account = scenario.accountTable.accounts[i];
-        if (!inTable(scenario, account, table) || !(account.currentAmount > 0))
+    for (const int i : accountsOfTable(run, table)) {
+        if (!(remaining > 0))
+            break;
+        Account& account = accounts[i];
+        if (!(account.currentAmount > 0))
             continue;
         const float take = account.currentAmount >= remaining ? remaining : account.currentAmount;
         move(run, account, receiver, take, age, eventIndex);
@@ -81,13 +81,12 @@ void distributeInAccountOrder(RunContext& run, Account& receiver, float amount, 
 // lacks to the next; a second pass takes what is still missing from the accounts in order.
 void distributeByShares(RunContext& run, Account& receiver, float amount, int age, int eventIndex,
                         int table) {
-    Scenario& scenario = run.scenario;
+    Account* accounts = run.scenario.accountTable.accounts;
     const auto& shares = run.state.rmdShares;
     float carry = 0;
-    const int count = scenario.accountCount();
-    for (int i = 0; i < count; ++i) {
-        Account& account = scenario.accountTable.accounts[i];
-        if (!inTable(scenario, account, table) || !(account.currentAmount > 0))
+    for (const int i : accountsOfTable(run, table)) {
+        Account& account = accounts[i];
+        if (!(account.currentAmount > 0))
             continue;
         const float share = shares[static_cast<std::size_t>(i)];
         float want = amount * share + carry;
@@ -100,10 +99,11 @@ void distributeByShares(RunContext& run, Account& receiver, float amount, int ag
         if (want > 0 && share > 0 && account.accountType == RetirementSavings)
             move(run, account, receiver, want, age, eventIndex);
     }
-    for (int i = 0; i < count && carry > 0; ++i) {
-        Account& account = scenario.accountTable.accounts[i];
-        if (!inTable(scenario, account, table) || account.accountType != RetirementSavings ||
-            !(account.currentAmount > 0))
+    for (const int i : accountsOfTable(run, table)) {
+        if (!(carry > 0))
+            break;
+        Account& account = accounts[i];
+        if (account.accountType != RetirementSavings || !(account.currentAmount > 0))
             continue;
         const float balance = account.currentAmount;
         const float give = balance < carry ? balance : carry;
@@ -155,14 +155,15 @@ void rebuildOptionEvents(Scenario& scenario) {
     scenario.eventsInUse = count;
 }
 
-float rmdBalance(const Scenario& scenario, int table, std::array<float, kMaxAccounts>& shares) {
+float rmdBalance(const Scenario& scenario, const PositionList<kMaxAccounts>& tableAccounts,
+                 std::array<float, kMaxAccounts>& shares) {
     shares.fill(0);
     float total = 0;
     int holding = 0;
-    const int count = scenario.accountCount();
-    for (int i = 0; i < count; ++i) {
-        const Account& account = scenario.accountTable.accounts[i];
-        if (inTable(scenario, account, table) && account.currentAmount > 0) {
+    const Account* accounts = scenario.accountTable.accounts;
+    for (const int i : tableAccounts) {
+        const Account& account = accounts[i];
+        if (account.currentAmount > 0) {
             total += account.currentAmount;
             ++holding;
         }
@@ -172,9 +173,9 @@ float rmdBalance(const Scenario& scenario, int table, std::array<float, kMaxAcco
     const int method = scenario.accountTable.rmdWithdrawalMethod;
     if (method != 1 && method != 2)
         return total;
-    for (int i = 0; i < count; ++i) {
-        const Account& account = scenario.accountTable.accounts[i];
-        if (inTable(scenario, account, table) && account.currentAmount > 0)
+    for (const int i : tableAccounts) {
+        const Account& account = accounts[i];
+        if (account.currentAmount > 0)
             shares[static_cast<std::size_t>(i)] =
                 method == 1 ? account.currentAmount / total : 1.0f / static_cast<float>(holding);
     }
@@ -209,7 +210,8 @@ void distributeRmd(RunContext& run, int age, int eventIndex, int table) {
         writeDivisorWarning(run, table, index, divisor, eventIndex);
         return;
     }
-    const float amount = rmdBalance(scenario, table, run.state.rmdShares) / divisor;
+    const float amount =
+        rmdBalance(scenario, accountsOfTable(run, table), run.state.rmdShares) / divisor;
     if (!(amount > 0)) {
         if (out.textOn())
             out.printLine(eventIndex,

@@ -13,10 +13,12 @@ namespace azodiva {
 /// the dialogs build a new one. Run whenever the Accounts or the Scenario folder is shown.
 void rebuildOptionEvents(Scenario& scenario);
 
-/// The total balance of the accounts assigned to `table` (1-3) that hold money, and each one's
-/// share of the distribution in `shares` (by account position): its part of the total under the
-/// proportional method, an equal part under the equal method, none under account order.
-float rmdBalance(const Scenario& scenario, int table, std::array<float, kMaxAccounts>& shares);
+/// The total balance of a table's accounts (their positions, as the run keeps them) that hold
+/// money, and each one's share of the distribution in `shares` (by account position): its part
+/// of the total under the proportional method, an equal part under the equal method, none under
+/// account order.
+float rmdBalance(const Scenario& scenario, const PositionList<kMaxAccounts>& tableAccounts,
+                 std::array<float, kMaxAccounts>& shares);
 
 /// The required minimum distribution of `table` (1-3) in the year of the whole age `age`: the
 /// table's balance divided by the life expectancy of that age, moved from the table's accounts

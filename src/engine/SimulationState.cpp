@@ -6,6 +6,8 @@ void SimulationState::keepAccounts(const Scenario& scenario) {
     accountIndex.build(scenario);
     savingsAccounts.clear();
     allocationMembers.clear();
+    for (PositionList<kMaxAccounts>& list : rmdTableAccounts)
+        list.clear();
     for (int i = 0; i < scenario.accountCount(); ++i) {
         const Account& account = scenario.accountTable.accounts[i];
         accountRateRanges[static_cast<std::size_t>(i)] =
@@ -14,6 +16,9 @@ void SimulationState::keepAccounts(const Scenario& scenario) {
             savingsAccounts.push(i);
         if (isAllocationMember(scenario, account))
             allocationMembers.push(i);
+        for (int table = 1; table <= kRmdTables; ++table)
+            if (inRmdTable(scenario, account, table))
+                rmdTableAccounts[static_cast<std::size_t>(table - 1)].push(i);
     }
     const GroupTable& table = scenario.groups;
     for (std::size_t g = 0; g < kMaxGroups; ++g)

@@ -123,6 +123,8 @@ struct SimulationState {
     /// The savings accounts (the accounts money is drawn from) and the asset-allocation members.
     PositionList<kMaxAccounts> savingsAccounts;
     PositionList<kMaxAccounts> allocationMembers;
+    /// The accounts assigned to each life-expectancy table, by table (1-3) less one.
+    std::array<PositionList<kMaxAccounts>, kRmdTables> rmdTableAccounts;
     /// The loans and mortgages, credit cards left out: the events that hold a value of their own.
     PositionList<kEventSlots> debts;
     /// Each account's share of the year's required minimum distribution, by position.
@@ -134,7 +136,8 @@ struct SimulationState {
 
     /// Keeps what the year loop looks up of the accounts and groups once the run has settled the
     /// accounts' order: their positions by identifier, the savings accounts, the
-    /// asset-allocation members and the random-rate ranges, none of which an event changes.
+    /// asset-allocation members, the accounts of each life-expectancy table and the random-rate
+    /// ranges, none of which an event changes.
     void keepAccounts(const Scenario& scenario);
     /// Keeps the debts' positions once the run has settled the events' order.
     void keepEvents(const Scenario& scenario);
@@ -153,6 +156,12 @@ inline bool isSavingsAccount(int type) {
 inline bool isAllocationMember(const Scenario& scenario, const Account& account) {
     return account.slot >= 0 && account.slot < kMaxAccounts &&
            scenario.extras.aaMember[static_cast<std::size_t>(account.slot)] == 1;
+}
+
+/// Whether the account is assigned to the life-expectancy table `table` (1-3).
+inline bool inRmdTable(const Scenario& scenario, const Account& account, int table) {
+    return account.slot >= 0 && account.slot < kMaxAccounts &&
+           scenario.extras.rmdTableCode[account.slot] == table * 10;
 }
 
 /// Adds to the type total of an account type; a type code no plan holds has no total.
