@@ -50,7 +50,7 @@ YearRate groupRate(RunContext& run, const Account& account) {
 // The account's own random draw, or its current rate when it has no range; the statistics of
 // the draws count the accounts with money in them.
 YearRate drawnRate(RunContext& run, Account& account, const RandomRateRange& range,
-                   RandomGenerator& random) {
+                   RandomGenerator& random, bool rateLines) {
     if (account.randomMinRate == 0 && account.randomMaxRate == 0)
         return {account.currentRate, false};
     const YearRate year{range.draw(random), true};
@@ -59,7 +59,7 @@ YearRate drawnRate(RunContext& run, Account& account, const RandomRateRange& ran
         account.drawnRateMin = std::min(float{account.drawnRateMin}, year.rate);
         account.drawnRateMax = std::max(float{account.drawnRateMax}, year.rate);
         account.drawnRateSum += year.rate;
-        if (run.switches.detailedResults && run.out.textOn())
+        if (rateLines)
             writeRateLine(run, fieldText(account.name), year.rate);
     }
     return year;
@@ -86,8 +86,10 @@ void chooseRates(RunContext& run, std::span<Account> accounts, YearRates& rates)
     } else if (switches.accountRandomRates) {
         // The generator runs in a register through the draws.
         RandomGenerator random = run.random;
+        const bool rateLines = switches.detailedResults && run.out.textOn();
         for (std::size_t i = 0; i < accounts.size(); ++i)
-            rates.set(i, drawnRate(run, accounts[i], run.state.accountRateRanges[i], random));
+            rates.set(
+                i, drawnRate(run, accounts[i], run.state.accountRateRanges[i], random, rateLines));
         run.random = random;
     } else {
         for (std::size_t i = 0; i < accounts.size(); ++i)
