@@ -65,36 +65,38 @@ AmortizationWindow AmortizationSchedule::window(float balance, float monthlyRate
         extraFromMonth != m_extraFromMonth || firstMonth < m_nextMonth)
         restart(extraPayment, extraFromMonth);
     AmortizationWindow window;
+    if (m_repaid)
+        return window;
+    // The month and balance run in registers and are kept when the window closes.
+    int month = m_nextMonth;
+    float owed = m_balance;
+    const auto close = [&](float principal, bool done) {
+        window.principal = principal;
+        m_repaid = done;
+        m_nextMonth = done ? month + 1 : month;
+        m_balance = owed;
+        return window;
+    };
     float repaid = 0;
-    for (; !m_repaid && m_nextMonth <= lastMonth; ++m_nextMonth) {
-        const int i = m_nextMonth;
-        float principal = m_payment - m_balance * monthlyRate;
-        if (i >= extraFromMonth)
+    for (; month <= lastMonth; ++month) {
+        float principal = m_payment - owed * monthlyRate;
+        if (month >= extraFromMonth)
             principal += extraPayment;
-        if (i >= firstMonth) {
-            window.interest += m_balance * monthlyRate;
+        if (month >= firstMonth) {
+            window.interest += owed * monthlyRate;
             ++window.months;
-            if (m_balance < principal) {
-                // The last payment: whatever month comes next finds the loan repaid.
-                window.principal = repaid + m_balance;
-                m_repaid = true;
-                ++m_nextMonth;
-                return window;
-            }
+            // The last payment: whatever month comes next finds the loan repaid.
+            if (owed < principal)
+                return close(repaid + owed, true);
             repaid += principal;
         }
-        m_balance -= principal;
-        if (m_balance <= 0) {
-            repaid += m_balance;
-            if (repaid < 0)
-                repaid = 0;
-            m_repaid = true;
-            ++m_nextMonth;
-            break;
+        owed -= principal;
+        if (owed <= 0) {
+            repaid += owed;
+            return close(repaid < 0 ? 0 : repaid, true);
         }
     }
-    window.principal = repaid;
-    return window;
+    return close(repaid, false);
 }
 
 float effectiveYearlyRate(float nominalPercent, int compoundingsPerYear) {
