@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace azodiva {
 
 /// The events a run's year loop visits: those started and not yet finished, in event order.
 /// An event joins in the year its start age is reached and leaves once it has finished, so that
-/// a year costs nothing for the events still to come or already done.
+/// a year costs nothing for the events still to come or already done. Beside them, the debts
+/// started so far (credit cards left out), finished or not: the year end revalues them.
 class EventSchedule {
 public:
     /// Files the events by the year in which the loop, starting at the whole age `firstAge` and
@@ -31,6 +33,11 @@ public:
         ++m_year;
     }
 
+    /// The loans and mortgages the visits so far have started, in event order.
+    std::span<const std::int16_t> startedDebts() const {
+        return {m_startedDebts.data(), m_startedDebtCount};
+    }
+
 private:
     /// A loop runs from age 0 at the earliest to 120 at the latest.
     static constexpr int kYears = 122;
@@ -39,6 +46,9 @@ private:
 
     std::array<std::int16_t, kEventSlots> m_active{};
     std::size_t m_activeCount = 0;
+    std::array<std::int16_t, kEventSlots> m_startedDebts{};
+    std::size_t m_startedDebtCount = 0;
+    std::array<bool, kEventSlots> m_isDebt{};
     /// The events by the year in which they start, each year's in event order; the year's run
     /// begins at m_yearBegin[year].
     std::array<std::int16_t, kEventSlots> m_byStartYear{};

@@ -83,7 +83,6 @@ bool SimulationRun::prepareRun(RunMode mode) {
     if (m_switches.detailedResults)
         writeInitialRates();
     sortEventsByType(m_scenario);
-    m_state.keepEvents(m_scenario);
     fixLoopAges();
 
     for (int i = 0; i < m_scenario.eventCount(); ++i) {
@@ -195,7 +194,7 @@ void SimulationRun::prepareYears() {
 }
 
 void SimulationRun::listYearlyEvents() {
-    m_schedule.plan(m_scenario, m_state.loopStartAge);
+    m_state.schedule.plan(m_scenario, m_state.loopStartAge);
     m_cardCount = 0;
     for (int i = 0; i < m_scenario.eventCount(); ++i)
         if (m_scenario.events[i].isCreditCard())
@@ -232,7 +231,7 @@ void SimulationRun::simulateYear() {
     m_out.addResultLine("Financial Events:", RunRowTag);
 
     RunContext run = context();
-    m_schedule.visitYear([&](int i) {
+    m_state.schedule.visitYear([&](int i) {
         processEventYear(run, i);
         Event& event = m_scenario.events[i];
         if (event.runState == Active && s.currentAge > event.endAge && event.type != Loan &&

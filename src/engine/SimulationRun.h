@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/EventSchedule.h"
 #include "engine/RandomGenerator.h"
 #include "engine/ResultsStream.h"
 #include "engine/RunContext.h"
@@ -74,7 +73,6 @@ private:
     SimulationState m_state;
     ResultsStream m_out;
     std::array<AmortizationSchedule, kEventSlots> m_loanSchedules{};
-    EventSchedule m_schedule;
     std::array<std::int16_t, kEventSlots> m_cards{};
     int m_cardCount = 0;
 };

@@ -25,13 +25,4 @@ void SimulationState::keepAccounts(const Scenario& scenario) {
         groups.range[g] = RandomRateRange(table.groupMinRate[g], table.groupMaxRate[g]);
 }
 
-void SimulationState::keepEvents(const Scenario& scenario) {
-    debts.clear();
-    for (int i = 0; i < scenario.eventCount(); ++i) {
-        const Event& event = scenario.events[i];
-        if ((event.type == Loan || event.type == Mortgage) && !event.isCreditCard())
-            debts.push(i);
-    }
-}
-
 } // namespace azodiva

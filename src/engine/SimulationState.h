@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/AccountIndex.h"
+#include "engine/EventSchedule.h"
 #include "engine/PositionList.h"
 #include "engine/RandomGenerator.h"
 #include "engine/YearTallies.h"
@@ -125,8 +126,8 @@ struct SimulationState {
     PositionList<kMaxAccounts> allocationMembers;
     /// The accounts assigned to each life-expectancy table, by table (1-3) less one.
     std::array<PositionList<kMaxAccounts>, kRmdTables> rmdTableAccounts;
-    /// The loans and mortgages, credit cards left out: the events that hold a value of their own.
-    PositionList<kEventSlots> debts;
+    /// The events the year loop visits, and the debts started so far.
+    EventSchedule schedule;
     /// Each account's share of the year's required minimum distribution, by position.
     std::array<float, kMaxAccounts> rmdShares{};
     /// The accounts' positions by identifier, once the run has settled their order.
@@ -139,8 +140,6 @@ struct SimulationState {
     /// asset-allocation members, the accounts of each life-expectancy table and the random-rate
     /// ranges, none of which an event changes.
     void keepAccounts(const Scenario& scenario);
-    /// Keeps the debts' positions once the run has settled the events' order.
-    void keepEvents(const Scenario& scenario);
 };
 
 inline bool isValidAccountType(int type) {

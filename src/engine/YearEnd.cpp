@@ -24,14 +24,13 @@ void drawGroupRates(RunContext& run) {
     }
 }
 
-// Property appreciation enters the Equity total for the whole year and the year's tallies for
-// the part simulated; the event's own value is revalued after it.
+// The debts started so far hold a value of their own. Property appreciation enters the Equity
+// total for the whole year and the year's tallies for the part simulated; the event's own value
+// is revalued after it.
 void revalueEvents(RunContext& run) {
     SimulationState& state = run.state;
-    for (const int i : state.debts) {
+    for (const int i : state.schedule.startedDebts()) {
         Event& event = run.scenario.events[i];
-        if (!(event.startAge <= state.currentAge))
-            continue;
         if (event.type == Mortgage) {
             const float value = event.workingAmount;
             const float rate = event.appreciationRate;

@@ -126,7 +126,6 @@ public:
         state.currentTaxRate = scenario.initial.taxRate;
         state.yearIndex = 0;
         state.keepAccounts(scenario);
-        state.keepEvents(scenario);
         setAge(scenario.initial.startAge);
         for (int i = 0; i < scenario.accountCount(); ++i) {
             const Account& account = scenario.accountTable.accounts[i];

@@ -47,5 +47,29 @@ TEST(EventSchedule, FinishedEventsLeaveAndTheOthersKeepTheirOrder) {
     EXPECT_EQ(visits({40, 41, 40, 42}, 40, 4, 2), (Years{{0, 2}, {0, 1, 2}, {1, 3}, {3}}));
 }
 
+// The year end revalues the loans and mortgages started so far, finished or not, in event order;
+// credit cards and other events are none of them.
+TEST(EventSchedule, StartedDebtsStayInEventOrder) {
+    auto scenario = std::make_unique<Scenario>();
+    newScenario(*scenario);
+    const EventType types[] = {Mortgage, Loan, Deposit, Loan, Loan};
+    const float starts[] = {30, 30, 30, 31, 30};
+    for (std::size_t i = 0; i < std::size(types); ++i) {
+        scenario->events[i].type = types[i];
+        scenario->events[i].startAge = starts[i];
+    }
+    scenario->events[1].creditCardMarker = kCreditCardMarker;
+    scenario->eventsInUse = static_cast<int>(std::size(types));
+    EventSchedule schedule;
+    schedule.plan(*scenario, 30);
+    const auto started = [&] {
+        return std::vector<int>(schedule.startedDebts().begin(), schedule.startedDebts().end());
+    };
+    schedule.visitYear([](int) { return false; });
+    EXPECT_EQ(started(), (std::vector<int>{0, 4}));
+    schedule.visitYear([](int) { return false; });
+    EXPECT_EQ(started(), (std::vector<int>{0, 3, 4}));
+}
+
 } // namespace
 } // namespace azodiva
