@@ -51,7 +51,7 @@ YearRate groupRate(RunContext& run, const Account& account) {
 // the draws count the accounts with money in them.
 YearRate drawnRate(RunContext& run, Account& account, const RandomRateRange& range,
                    RandomGenerator& random, bool rateLines) {
-    if (account.randomMinRate == 0 && account.randomMaxRate == 0)
+    if (!range.isSet())
         return {account.currentRate, false};
     const YearRate year{range.draw(random), true};
     if (account.currentAmount > 0) {

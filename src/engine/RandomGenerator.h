@@ -39,7 +39,8 @@ private:
 class RandomRateRange {
 public:
     RandomRateRange() = default;
-    RandomRateRange(float minimum, float maximum) : m_minimum(minimum) {
+    RandomRateRange(float minimum, float maximum)
+        : m_minimum(minimum), m_set(minimum != 0 || maximum != 0) {
         // The span counts whole points; rates outside any sensible range (or not numbers) from
         // a damaged file must not overflow the conversion.
         const float difference = maximum - minimum;
@@ -50,6 +51,8 @@ public:
         m_reciprocal = m_steps == 0 ? 0 : UINT64_MAX / m_steps + 1;
     }
 
+    /// Whether a range was given: a range of 0 to 0 stands for none.
+    bool isSet() const { return m_set; }
     /// The rate of the generator's next draw; a range of minus one point gives the minimum
     /// without a draw.
     float draw(RandomGenerator& generator) const {
@@ -70,6 +73,7 @@ public:
 
 private:
     float m_minimum = 0;
+    bool m_set = false;
     std::uint32_t m_steps = 0;
     std::uint64_t m_reciprocal = 0;
 };

@@ -15,11 +15,10 @@ namespace {
 
 void drawGroupRates(RunContext& run) {
     GroupRates& groups = run.state.groups;
-    const GroupTable& table = run.scenario.groups;
     for (std::size_t g = 0; g < kMaxGroups; ++g) {
         groups.reported[g] = false;
         groups.rate[g] = GroupRates::kNoRate;
-        if (table.groupMinRate[g] != 0 || table.groupMaxRate[g] != 0)
+        if (groups.range[g].isSet())
             groups.rate[g] = groups.range[g].draw(run.random);
     }
 }

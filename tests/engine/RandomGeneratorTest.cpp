@@ -72,6 +72,14 @@ TEST(RandomGenerator, RangeDrawsAgreeWithTheRemainderOfTheDraw) {
     }
 }
 
+// An account or group without a range keeps its set rate: 0 to 0 stands for none.
+TEST(RandomGenerator, ARangeOfZeroToZeroIsNone) {
+    EXPECT_FALSE(RandomRateRange(0, 0).isSet());
+    EXPECT_TRUE(RandomRateRange(0, 1).isSet());
+    EXPECT_TRUE(RandomRateRange(-2, 0).isSet());
+    EXPECT_TRUE(RandomRateRange(3, 3).isSet());
+}
+
 TEST(RandomGenerator, RangeOfMinusOnePointGivesTheMinimumWithoutADraw) {
     RandomGenerator generator(3);
     const auto before = generator.state();
