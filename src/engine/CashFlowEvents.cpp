@@ -66,10 +66,10 @@ float amountOfYear(const SimulationState& state, Event& event) {
 }
 
 // The "bigfile.tmp" record of a deposit or withdrawal. Before the start age no money moves, so
-// no record is written that the event reports would list.
+// no record is written that the event reports would list. A silent run takes not even the name.
 void writeEventRecord(RunContext& run, const Event& event) {
     const SimulationState& state = run.state;
-    if (state.currentAge >= state.scenarioStartAge)
+    if (state.currentAge >= state.scenarioStartAge && run.out.bigFile().isOpen())
         run.out.writeBigRecord(state.currentAge, fieldText(event.description), event.type,
                                event.workingAmount);
 }
