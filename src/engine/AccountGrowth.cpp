@@ -100,7 +100,7 @@ void chooseRates(RunContext& run, std::span<Account> accounts, YearRates& rates)
 // The year's sums the growth adds to, held apart from the state while the accounts grow so that
 // they stay in registers; each is added to in the same order as in the state.
 struct GrowthSums {
-    GrowthSums(RunContext& run)
+    explicit GrowthSums(RunContext& run)
         : tallies(run.state.tallies), typeTotal(run.state.typeTotal),
           fraction(run.state.yearFraction), taxRate(run.state.currentTaxRate),
           flowsWritten(run.out.inFile().isOpen() || run.out.outFile().isOpen()) {}

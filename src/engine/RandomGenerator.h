@@ -78,9 +78,4 @@ private:
     std::uint64_t m_reciprocal = 0;
 };
 
-/// One draw from the range `minimum` to `maximum`.
-inline float drawRandomRate(RandomGenerator& generator, float minimum, float maximum) {
-    return RandomRateRange(minimum, maximum).draw(generator);
-}
-
 } // namespace azodiva

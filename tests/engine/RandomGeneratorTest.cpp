@@ -45,7 +45,7 @@ TEST(RandomGenerator, DrawsRatesInWholePointsFromTheMinimum) {
     for (const Case& c : cases) {
         std::set<float> seen;
         for (int i = 0; i < 400; ++i)
-            seen.insert(drawRandomRate(generator, c.minimum, c.maximum));
+            seen.insert(RandomRateRange(c.minimum, c.maximum).draw(generator));
         EXPECT_EQ(seen, c.possible) << c.minimum << ".." << c.maximum;
     }
 }
@@ -83,15 +83,15 @@ TEST(RandomGenerator, ARangeOfZeroToZeroIsNone) {
 TEST(RandomGenerator, RangeOfMinusOnePointGivesTheMinimumWithoutADraw) {
     RandomGenerator generator(3);
     const auto before = generator.state();
-    EXPECT_EQ(drawRandomRate(generator, 6, 5), 6);
+    EXPECT_EQ(RandomRateRange(6, 5).draw(generator), 6);
     EXPECT_EQ(generator.state(), before);
 }
 
 TEST(RandomGenerator, RatesNoPlanHoldsDoNotOverflow) {
     RandomGenerator generator(3);
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_TRUE(std::isnan(drawRandomRate(generator, nan, 5)));
-    EXPECT_GE(drawRandomRate(generator, -3e38f, 3e38f), -3e38f);
+    EXPECT_TRUE(std::isnan(RandomRateRange(nan, 5).draw(generator)));
+    EXPECT_GE(RandomRateRange(-3e38f, 3e38f).draw(generator), -3e38f);
 }
 
 } // namespace
