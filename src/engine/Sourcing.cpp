@@ -70,8 +70,7 @@ const std::int16_t* nextHoldingMoney(const Account* accounts, const std::int16_t
 bool allocationApplies(const RunContext& run, const Account& account, float amount, float age) {
     const AccountTable& table = run.scenario.accountTable;
     return (table.aaMethod == 1 || table.aaMethod == 2) && age >= table.aaStartAge &&
-           amount >= table.aaMinimumWithdrawal && validSlot(account) &&
-           run.scenario.extras.aaMember[static_cast<std::size_t>(account.slot)] == 1;
+           amount >= table.aaMinimumWithdrawal && isAllocationMember(run.scenario, account);
 }
 
 } // namespace
