@@ -293,7 +293,7 @@ void SimulationRun::writeStartOfYear(float age) {
 
     const std::span accounts(m_scenario.accountTable.accounts,
                              static_cast<std::size_t>(m_scenario.accountCount()));
-    // Summed apart from the state, in account order as before, so that the sum stays in a
+    // Summed apart from the state, in account order, so that the sum stays in a
     // register while the tables are written.
     float assetSubtotal = s.assetSubtotal;
     for (std::size_t i = 0; i < accounts.size(); ++i) {
