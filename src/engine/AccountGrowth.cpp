@@ -9,11 +9,6 @@ namespace azodiva {
 
 namespace {
 
-bool groupHasRange(const GroupTable& table, int group) {
-    return group >= 0 && group < kMaxGroups &&
-           (table.groupMinRate[group] != 0 || table.groupMaxRate[group] != 0);
-}
-
 struct YearRate {
     float rate = 0;
     bool random = false;
@@ -31,7 +26,7 @@ YearRate groupRate(RunContext& run, const Account& account) {
     const GroupTable& table = run.scenario.groups;
     GroupRates& groups = run.state.groups;
     const int g = account.groupIndex;
-    if (!groupHasRange(table, g))
+    if (g < 0 || g >= kMaxGroups || !groups.range[static_cast<std::size_t>(g)].isSet())
         return {account.currentRate, false};
     const auto group = static_cast<std::size_t>(g);
     const YearRate year{groups.rate[group], true};

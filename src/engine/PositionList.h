@@ -12,7 +12,6 @@ template <std::size_t Capacity> class PositionList {
 public:
     void clear() { m_count = 0; }
     void push(int position) { m_positions[m_count++] = static_cast<std::int16_t>(position); }
-    std::size_t size() const { return m_count; }
     const std::int16_t* begin() const { return m_positions.data(); }
     const std::int16_t* end() const { return m_positions.data() + m_count; }
 
