@@ -8,28 +8,39 @@
 
 namespace azodiva {
 
+/// Whether an event of `type` acts every year it is going on. Budget summaries, the
+/// asset-allocation option and Fundamentals act only as they start, if at all.
+bool actsYearly(int type);
+
 /// The events a run's year loop visits: those started and not yet finished, in event order.
 /// An event joins in the year its start age is reached and leaves once it has finished, so that
-/// a year costs nothing for the events still to come or already done. Beside them, the debts
-/// started so far (credit cards left out), finished or not: the year end revalues them.
+/// a year costs nothing for the events still to come or already done. An event that acts only
+/// as it starts leaves after its first visit and is handed back once, in the first year whose
+/// age is past its end age, to be finished. Beside them, the debts started so far (credit cards
+/// left out), finished or not: the year end revalues them.
 class EventSchedule {
 public:
     /// Files the events by the year in which the loop, starting at the whole age `firstAge` and
-    /// going on a year at a time, reaches their start age. An event whose start age is not a
-    /// number, or lies beyond every age, never starts.
+    /// going on a year at a time, reaches their start age (and passes the end age of those that
+    /// act only as they start). An age that is not a number, or lies beyond every age, is never
+    /// reached.
     void plan(const Scenario& scenario, float firstAge);
 
     /// Visits the events of the next year in event order: those that start in it and those
-    /// still going on. `visit(position)` acts and returns whether the event goes on.
-    template <typename Visit> void visitYear(Visit visit) {
+    /// still going on. `visit(position)` acts and returns whether the event goes on; then
+    /// `finish(position)` is called for each event that acts only as it starts and whose end
+    /// age the year has passed.
+    template <typename Visit, typename Finish> void visitYear(Visit visit, Finish finish) {
         admitStartingEvents();
         std::size_t kept = 0;
         for (std::size_t k = 0; k < m_activeCount; ++k) {
             const int position = m_active[k];
-            if (visit(position))
+            if (visit(position) && m_actsYearly[static_cast<std::size_t>(position)])
                 m_active[kept++] = static_cast<std::int16_t>(position);
         }
         m_activeCount = kept;
+        for (const int position : m_byFinishYear.year(m_year))
+            finish(position);
         ++m_year;
     }
 
@@ -38,9 +49,22 @@ public:
         return {m_startedDebts.data(), m_startedDebtCount};
     }
 
-private:
     /// A loop runs from age 0 at the earliest to 120 at the latest.
     static constexpr int kYears = 122;
+
+private:
+    /// Event positions by year, each year's in event order.
+    class YearFiling {
+    public:
+        /// Files each event i under yearOf[i], or nowhere when that is negative.
+        void file(std::span<const std::int16_t> yearOf);
+        /// The events filed under `year`; none beyond the last year.
+        std::span<const std::int16_t> year(int year) const;
+
+    private:
+        std::array<std::int16_t, kEventSlots> m_positions{};
+        std::array<std::int16_t, kYears + 1> m_begin{};
+    };
 
     void admitStartingEvents();
 
@@ -49,10 +73,9 @@ private:
     std::array<std::int16_t, kEventSlots> m_startedDebts{};
     std::size_t m_startedDebtCount = 0;
     std::array<bool, kEventSlots> m_isDebt{};
-    /// The events by the year in which they start, each year's in event order; the year's run
-    /// begins at m_yearBegin[year].
-    std::array<std::int16_t, kEventSlots> m_byStartYear{};
-    std::array<std::int16_t, kYears + 1> m_yearBegin{};
+    std::array<bool, kEventSlots> m_actsYearly{};
+    YearFiling m_byStartYear;
+    YearFiling m_byFinishYear;
     int m_year = 0;
 };
 

@@ -231,14 +231,20 @@ void SimulationRun::simulateYear() {
     m_out.addResultLine("Financial Events:", RunRowTag);
 
     RunContext run = context();
-    m_state.schedule.visitYear([&](int i) {
-        processEventYear(run, i);
-        Event& event = m_scenario.events[i];
-        if (event.runState == Active && s.currentAge > event.endAge && event.type != Loan &&
-            event.type != Mortgage)
-            event.runState = Finished;
-        return event.runState != Finished;
-    });
+    m_state.schedule.visitYear(
+        [&](int i) {
+            processEventYear(run, i);
+            Event& event = m_scenario.events[i];
+            if (event.runState == Active && s.currentAge > event.endAge && event.type != Loan &&
+                event.type != Mortgage)
+                event.runState = Finished;
+            return event.runState != Finished;
+        },
+        [&](int i) {
+            Event& event = m_scenario.events[i];
+            if (event.runState == Active)
+                event.runState = Finished;
+        });
     applyYearEnd(run);
     if (s.liabilities < 1)
         s.liabilities = 0;

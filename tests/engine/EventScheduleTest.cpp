@@ -11,13 +11,15 @@ namespace {
 
 using Years = std::vector<std::vector<int>>;
 
-// The positions visited in each of `years` years from `firstAge`; an event finishes when it
-// has been visited `lifetime` times.
+// The positions of deposits visited in each of `years` years from `firstAge`; an event
+// finishes when it has been visited `lifetime` times.
 Years visits(const std::vector<float>& startAges, float firstAge, int years, int lifetime) {
     auto scenario = std::make_unique<Scenario>();
     newScenario(*scenario);
-    for (std::size_t i = 0; i < startAges.size(); ++i)
+    for (std::size_t i = 0; i < startAges.size(); ++i) {
+        scenario->events[i].type = Deposit;
         scenario->events[i].startAge = startAges[i];
+    }
     scenario->eventsInUse = static_cast<int>(startAges.size());
     EventSchedule schedule;
     schedule.plan(*scenario, firstAge);
@@ -25,10 +27,12 @@ Years visits(const std::vector<float>& startAges, float firstAge, int years, int
     Years result;
     for (int year = 0; year < years; ++year) {
         result.emplace_back();
-        schedule.visitYear([&](int position) {
-            result.back().push_back(position);
-            return ++visited[static_cast<std::size_t>(position)] < lifetime;
-        });
+        schedule.visitYear(
+            [&](int position) {
+                result.back().push_back(position);
+                return ++visited[static_cast<std::size_t>(position)] < lifetime;
+            },
+            [](int position) { ADD_FAILURE() << "deposit " << position << " handed back"; });
     }
     return result;
 }
@@ -45,6 +49,43 @@ TEST(EventSchedule, EventsJoinWhenTheLoopReachesTheirStartAge) {
 
 TEST(EventSchedule, FinishedEventsLeaveAndTheOthersKeepTheirOrder) {
     EXPECT_EQ(visits({40, 41, 40, 42}, 40, 4, 2), (Years{{0, 2}, {0, 1, 2}, {1, 3}, {3}}));
+}
+
+// An event that acts only as it starts is visited in its start year alone and handed back in
+// the first year past its end age; one that ends in its start year, or never, is not.
+TEST(EventSchedule, EventsActingAtTheirStartAreHandedBackPastTheirEndAge) {
+    auto scenario = std::make_unique<Scenario>();
+    newScenario(*scenario);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const EventType types[] = {
+        BudgetSummary, AssetAllocationWithdrawal, Fundamentals, Withdrawal, NoEvent, BudgetSummary};
+    const float starts[] = {30, 31, 30, 30, 31, 30};
+    const float ends[] = {31.5f, 31, 40, 30, nan, 29};
+    for (std::size_t i = 0; i < std::size(types); ++i) {
+        scenario->events[i].type = types[i];
+        scenario->events[i].startAge = starts[i];
+        scenario->events[i].endAge = ends[i];
+    }
+    scenario->eventsInUse = static_cast<int>(std::size(types));
+    EventSchedule schedule;
+    schedule.plan(*scenario, 30);
+    Years visited;
+    Years handedBack;
+    for (int year = 0; year < 12; ++year) {
+        visited.emplace_back();
+        handedBack.emplace_back();
+        schedule.visitYear(
+            [&](int position) {
+                visited.back().push_back(position);
+                return true;
+            },
+            [&](int position) { handedBack.back().push_back(position); });
+    }
+    EXPECT_EQ(visited[0], (std::vector<int>{0, 2, 3, 5}));
+    EXPECT_EQ(visited[1], (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(visited[2], (std::vector<int>{3}));
+    const Years expectedBack{{}, {}, {0, 1}, {}, {}, {}, {}, {}, {}, {}, {}, {2}};
+    EXPECT_EQ(handedBack, expectedBack);
 }
 
 // The year end revalues the loans and mortgages started so far, finished or not, in event order;
@@ -65,9 +106,11 @@ TEST(EventSchedule, StartedDebtsStayInEventOrder) {
     const auto started = [&] {
         return std::vector<int>(schedule.startedDebts().begin(), schedule.startedDebts().end());
     };
-    schedule.visitYear([](int) { return false; });
+    const auto none = [](int) { return false; };
+    const auto unused = [](int) {};
+    schedule.visitYear(none, unused);
     EXPECT_EQ(started(), (std::vector<int>{0, 4}));
-    schedule.visitYear([](int) { return false; });
+    schedule.visitYear(none, unused);
     EXPECT_EQ(started(), (std::vector<int>{0, 3, 4}));
 }
 

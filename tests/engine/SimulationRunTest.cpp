@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 
 namespace azodiva {
 namespace {
@@ -128,6 +129,23 @@ TEST_F(SimulationRunTest, EventsAreAppliedInTypeOrder) {
     // A recurring event stays active up to its end age; the rest have ended.
     EXPECT_EQ(int{events[3].runState}, Active);
     EXPECT_EQ(int{events[1].runState}, Finished);
+}
+
+// Events that act only as they start end as the others do, in the first year past their end
+// age, and stay active when the plan ends first: a plan saved after a run keeps their state.
+TEST_F(SimulationRunTest, OptionEventsFinishPastTheirEndAge) {
+    plan.addEvent(BudgetSummary, 32, "Ended").endAge = 40;
+    plan.addEvent(AssetAllocationWithdrawal, 35, "At the end").endAge = 84;
+    plan.addEvent(BudgetSummary, 50, "Later").endAge = 90;
+    plan.addEvent(AssetAllocationWithdrawal, 90, "Never");
+    RunHarness harness(plan.scenario());
+    harness.screenRun();
+    std::map<std::string, int> states;
+    for (int i = 0; i < plan->eventCount(); ++i)
+        states[std::string(fieldText(plan->events[i].description))] = plan->events[i].runState;
+    const std::map<std::string, int> expected{
+        {"Ended", Finished}, {"At the end", Active}, {"Later", Active}, {"Never", Pending}};
+    EXPECT_EQ(states, expected);
 }
 
 TEST_F(SimulationRunTest, AnEarlyEventStartsTheLoopButNoLineBeforeTheStartAge) {
