@@ -181,6 +181,7 @@ void depositYear(RunContext& run, Event& event, int eventIndex) {
     const bool moves = account && state.currentAge >= state.scenarioStartAge;
     if (moves) {
         account->currentAmount += amount;
+        run.balanceChanged(*account);
         addToTypeTotal(state, account->accountType, amount);
         ResultsStream::writeFlow(run.out.inFile(), state.currentAge, *account, amount);
     }
@@ -256,6 +257,8 @@ void transferFunds(RunContext& run, float age, int eventIndex, float amount) {
     }
     from->currentAmount -= amount;
     to->currentAmount += amount;
+    run.balanceChanged(*from);
+    run.balanceChanged(*to);
     addToTypeTotal(state, from->accountType, -amount);
     addToTypeTotal(state, to->accountType, amount);
 

@@ -65,6 +65,7 @@ void startLoan(RunContext& run, Event& event, int eventIndex) {
     Account* account = run.account(event.accountId);
     if (account) {
         account->currentAmount += event.amount;
+        run.balanceChanged(*account);
         addToTypeTotal(state, account->accountType, event.amount);
     }
     state.liabilities += event.amount;
@@ -259,8 +260,10 @@ void depositProceeds(RunContext& run, Event& event, float amount, int eventIndex
     for (int i = 0; i < scenario.accountCount() && !account; ++i)
         if (scenario.accountTable.accounts[i].accountType == InvestmentSavings)
             account = &scenario.accountTable.accounts[i];
-    if (account)
+    if (account) {
         account->currentAmount += amount;
+        run.balanceChanged(*account);
+    }
     if (run.out.textOn()) {
         const std::string name =
             account ? std::string(fieldText(account->name)) : "Investment Savings";
@@ -305,6 +308,7 @@ void sellBoughtAccount(RunContext& run, Event& event, Account& account, int even
         state.liabilities -= principalOf(event) - event.principalPaid;
     depositProceeds(run, event, value, eventIndex);
     account.currentAmount -= value;
+    run.balanceChanged(account);
 }
 
 // The sale finishes the event; a debt not yet paid off is paid off with it.

@@ -41,6 +41,8 @@ void move(RunContext& run, Account& source, Account& receiver, float amount, int
     SimulationState& state = run.state;
     source.currentAmount -= amount;
     receiver.currentAmount += amount;
+    run.balanceChanged(source);
+    run.balanceChanged(receiver);
     // The total of the source's own type: a table may hold an account of another type, which
     // pays under account order.
     addToTypeTotal(state, source.accountType, -amount);

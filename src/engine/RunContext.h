@@ -30,6 +30,12 @@ struct RunContext {
         return position < 0 ? nullptr : &scenario.accountTable.accounts[position];
     }
 
+    /// Tells the withdrawals' search that the balance of `account` has changed other than by a
+    /// draw on money it held: it may hold money again.
+    void balanceChanged(const Account& account) const {
+        state.savingsWithMoney.mayHoldMoney(&account - scenario.accountTable.accounts);
+    }
+
     /// Detail lines naming each account money moves through.
     bool detailOn() const { return switches.detailedResults && out.textOn(); }
 };

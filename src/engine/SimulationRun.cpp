@@ -269,6 +269,7 @@ void SimulationRun::resetAccounts() {
         account.currentAmount = account.initialAmount;
         account.currentRate = account.rate;
     }
+    m_state.savingsWithMoney.refillAll();
     // Element by element: the record is packed, so its arrays may lie on any byte.
     for (int i = 0; i < kMaxAccounts; ++i)
         m_scenario.extras.firstWithdrawalAge[i] = 0;

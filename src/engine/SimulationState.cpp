@@ -4,7 +4,7 @@ namespace azodiva {
 
 void SimulationState::keepAccounts(const Scenario& scenario) {
     accountIndex.build(scenario);
-    savingsAccounts.clear();
+    savingsWithMoney.clear();
     allocationMembers.clear();
     for (PositionList<kMaxAccounts>& list : rmdTableAccounts)
         list.clear();
@@ -13,7 +13,7 @@ void SimulationState::keepAccounts(const Scenario& scenario) {
         accountRateRanges[static_cast<std::size_t>(i)] =
             RandomRateRange(account.randomMinRate, account.randomMaxRate);
         if (isSavingsAccount(account.accountType))
-            savingsAccounts.push(i);
+            savingsWithMoney.addSavings(i);
         if (isAllocationMember(scenario, account))
             allocationMembers.push(i);
         for (int table = 1; table <= kRmdTables; ++table)

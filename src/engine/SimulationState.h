@@ -4,6 +4,7 @@
 #include "engine/EventSchedule.h"
 #include "engine/PositionList.h"
 #include "engine/RandomGenerator.h"
+#include "engine/SavingsWithMoney.h"
 #include "engine/YearTallies.h"
 #include "model/ScenarioBlocks.h"
 
@@ -121,8 +122,9 @@ struct SimulationState {
     RedFlags flags;
     SmartWithdrawalState smart;
     GroupRates groups;
-    /// The savings accounts (the accounts money is drawn from) and the asset-allocation members.
-    PositionList<kMaxAccounts> savingsAccounts;
+    /// The savings accounts (the accounts money is drawn from) that may hold money.
+    SavingsWithMoney savingsWithMoney;
+    /// The asset-allocation members.
     PositionList<kMaxAccounts> allocationMembers;
     /// The accounts assigned to each life-expectancy table, by table (1-3) less one.
     std::array<PositionList<kMaxAccounts>, kRmdTables> rmdTableAccounts;

@@ -5,6 +5,8 @@
 #include "text/MoneyText.h"
 #include "text/NumberText.h"
 
+#include <cassert>
+
 namespace azodiva {
 
 namespace {
@@ -58,15 +60,6 @@ Draw takeFromAccount(RunContext& run, Account& account, float amount, float age,
     return draw;
 }
 
-// The first savings account from `at` on that holds money (or a balance not a number), or the
-// end: a tight search, as a draw often passes many emptied accounts first.
-const std::int16_t* nextHoldingMoney(const Account* accounts, const std::int16_t* at,
-                                     const std::int16_t* end) {
-    while (at != end && accounts[*at].currentAmount <= 0)
-        ++at;
-    return at;
-}
-
 bool allocationApplies(const RunContext& run, const Account& account, float amount, float age) {
     const AccountTable& table = run.scenario.accountTable;
     return (table.aaMethod == 1 || table.aaMethod == 2) && age >= table.aaStartAge &&
@@ -110,11 +103,11 @@ void withdrawFromAccounts(RunContext& run, float amount, float age, WithdrawalPu
         return;
     AccountTable& table = run.scenario.accountTable;
     const int count = run.scenario.accountCount();
-    const std::int16_t* const end = state.savingsAccounts.end();
-    for (const std::int16_t* at =
-             nextHoldingMoney(table.accounts, state.savingsAccounts.begin(), end);
-         at != end; at = nextHoldingMoney(table.accounts, at + 1, end)) {
-        Account& account = table.accounts[*at];
+    SavingsWithMoney& holding = state.savingsWithMoney;
+    assert(holding.coversEveryOneHolding(table.accounts));
+    for (int at = holding.next(table.accounts, 0); at >= 0;
+         at = holding.next(table.accounts, at + 1)) {
+        Account& account = table.accounts[at];
         if (allocationApplies(run, account, amount, age)) {
             amount = assetAllocationWithdrawal(run, amount, age, purpose, eventIndex);
             if (amount <= 0)
@@ -134,6 +127,7 @@ void withdrawFromAccounts(RunContext& run, float amount, float age, WithdrawalPu
             continue;
         state.flags.liquidAccountsDepleted.raise(static_cast<float>(wholeAge(age)));
         account.currentAmount -= amount;
+        run.balanceChanged(account);
         state.typeTotal[InvestmentSavings] -= amount;
         if (run.detailOn()) {
             const std::string_view name = fieldText(account.name);

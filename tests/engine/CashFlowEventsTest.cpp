@@ -18,8 +18,10 @@ using Lines = std::vector<std::string>;
 // The ages of an event's "bigfile.tmp" records: the years it acted in.
 std::vector<int> actingAges(const std::string& bigFile, std::string_view name) {
     std::vector<int> ages;
+    std::string field = "\t";
+    field.append(name).append("\t");
     for (const auto& line : splitLines(bigFile))
-        if (line.find("\t" + std::string(name) + "\t") != std::string::npos)
+        if (line.find(field) != std::string::npos)
             ages.push_back(std::stoi(line));
     return ages;
 }

@@ -148,6 +148,32 @@ TEST_F(SimulationRunTest, OptionEventsFinishPastTheirEndAge) {
     EXPECT_EQ(states, expected);
 }
 
+// Withdrawals pass an emptied savings account by, and draw on it again once money comes back
+// into it, whichever event brings the money.
+TEST(SavingsRefill, AnEmptiedAccountRefilledIsDrawnOnAgain) {
+    for (const EventType refill : {Deposit, Transfer, Loan}) {
+        Plan plan;
+        plan.setAges(30, 45);
+        plan->initial.taxRate = 0;
+        const int first = plan.addAccount("First", InvestmentSavings, 0, 0);
+        const int second = plan.addAccount("Second", InvestmentSavings, 100000, 0);
+        Event& spending = plan.addEvent(Withdrawal, 30, "Spending");
+        spending.amount = 1000;
+        spending.endAge = 40;
+        Event& money = plan.addEvent(refill, 33, "Refill");
+        money.amount = 2000;
+        money.accountId = plan.idOf(first);
+        money.fromAccountId = plan.idOf(second);
+        if (refill == Loan)
+            money.endAge = 60;
+        RunHarness harness(plan.scenario());
+        harness.screenRun();
+        const float refilledInSecond = refill == Transfer ? 2000.0f : 0.0f;
+        EXPECT_EQ(plan.balance(first), 0) << refill;
+        EXPECT_EQ(plan.balance(second), 100000 - 9000 - refilledInSecond) << refill;
+    }
+}
+
 TEST_F(SimulationRunTest, AnEarlyEventStartsTheLoopButNoLineBeforeTheStartAge) {
     plan.setAges(30, 32);
     plan.addEvent(Deposit, 25, "Early");
