@@ -65,13 +65,15 @@ public:
         // The remainder from the fraction the reciprocal leaves: exact for every 32-bit value
         // and count, as the high half of fraction x steps.
         const std::uint64_t fraction = m_reciprocal * static_cast<std::uint32_t>(drawn);
-        const std::uint64_t low = (fraction & 0xffffffffu) * m_steps;
-        const std::uint64_t high = (fraction >> 32) * m_steps;
-        return m_minimum +
-               static_cast<float>(static_cast<std::uint32_t>((high + (low >> 32)) >> 32));
+        return m_minimum + static_cast<float>(static_cast<std::uint32_t>(
+                               (static_cast<Wide>(fraction) * m_steps) >> 64));
     }
 
 private:
+    // The product of the fraction and the steps needs 96 bits; GCC and Clang multiply into 128
+    // in one instruction on 64-bit targets.
+    __extension__ using Wide = unsigned __int128;
+
     float m_minimum = 0;
     bool m_set = false;
     std::uint32_t m_steps = 0;
