@@ -96,15 +96,33 @@ void chooseRates(RunContext& run, std::span<Account> accounts, YearRates& rates)
 // they stay in registers; each is added to in the same order as in the state.
 struct GrowthSums {
     explicit GrowthSums(RunContext& run)
-        : tallies(run.state.tallies), typeTotal(run.state.typeTotal),
+        : totalIncoming(run.state.tallies.totalIncoming),
+          taxableInterest(run.state.tallies.taxableInterest),
+          nonTaxableInterest(run.state.tallies.nonTaxableInterest),
+          appreciation(run.state.tallies.appreciation),
+          depreciation(run.state.tallies.depreciation), savingsTax(run.state.tallies.savingsTax),
+          taxes(run.state.tallies.taxes), typeTotal(run.state.typeTotal),
           fraction(run.state.yearFraction), taxRate(run.state.currentTaxRate),
           flowsWritten(run.out.inFile().isOpen() || run.out.outFile().isOpen()) {}
     void giveBack(SimulationState& state) const {
-        state.tallies = tallies;
+        YearTallies& t = state.tallies;
+        t.totalIncoming = totalIncoming;
+        t.taxableInterest = taxableInterest;
+        t.nonTaxableInterest = nonTaxableInterest;
+        t.appreciation = appreciation;
+        t.depreciation = depreciation;
+        t.savingsTax = savingsTax;
+        t.taxes = taxes;
         state.typeTotal = typeTotal;
     }
 
-    YearTallies tallies;
+    float totalIncoming;
+    float taxableInterest;
+    float nonTaxableInterest;
+    float appreciation;
+    float depreciation;
+    float savingsTax;
+    float taxes;
     std::array<float, kAccountTypeCount> typeTotal;
     const float fraction;
     const float taxRate;
@@ -133,7 +151,6 @@ void writeGrowthFlow(RunContext& run, const Account& account, float rate, float 
 
 // Grows one account with money in it by the rate of the year.
 void applyRate(RunContext& run, GrowthSums& sums, Account& account, float rate) {
-    YearTallies& t = sums.tallies;
     const float fraction = sums.fraction;
     const int type = account.accountType;
     float change = 0;
@@ -144,23 +161,23 @@ void applyRate(RunContext& run, GrowthSums& sums, Account& account, float rate) 
         change = static_cast<float>((account.currentAmount * rate) * 0.01 * fraction);
         if (type == InvestmentSavings) {
             const auto tax = static_cast<float>((change * sums.taxRate) * 0.01);
-            t.savingsTax += partIf(change > 0, tax);
-            t.taxes += partIf(change > 0, tax);
-            t.taxableInterest += change;
+            sums.savingsTax += partIf(change > 0, tax);
+            sums.taxes += partIf(change > 0, tax);
+            sums.taxableInterest += change;
         } else {
-            t.nonTaxableInterest += change;
+            sums.nonTaxableInterest += change;
         }
         account.currentAmount += change;
         sums.typeTotal[static_cast<std::size_t>(type)] += change;
-        t.totalIncoming += change;
+        sums.totalIncoming += change;
         break;
     }
     case Asset:
     case Equity: {
         change = static_cast<float>((fraction * account.currentAmount * rate) * 0.01);
-        t.appreciation += partIf(rate > 0, change);
-        t.totalIncoming += partIf(rate > 0, change);
-        t.depreciation += partIf(rate < 0, change);
+        sums.appreciation += partIf(rate > 0, change);
+        sums.totalIncoming += partIf(rate > 0, change);
+        sums.depreciation += partIf(rate < 0, change);
         sums.typeTotal[static_cast<std::size_t>(type)] += change;
         account.currentAmount =
             static_cast<float>(account.currentAmount * (1 + (fraction * rate) * 0.01));
