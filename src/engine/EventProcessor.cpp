@@ -40,7 +40,8 @@ void processEventYear(RunContext& run, int eventIndex) {
     if (event.runState != Active)
         return;
     // Budget summaries and the asset-allocation option never act here (the option acts inside
-    // the withdrawal sourcing); Fundamentals act whole when they start.
+    // the withdrawal sourcing); Fundamentals act whole when they start. The types below are
+    // those `actsYearly` names.
     switch (event.type) {
     case RmdDistribution:
         distributeInItsYears(run, event, eventIndex);
@@ -60,6 +61,20 @@ void processEventYear(RunContext& run, int eventIndex) {
         break;
     default:
         break;
+    }
+}
+
+bool actsYearly(int type) {
+    switch (type) {
+    case RmdDistribution:
+    case Deposit:
+    case Transfer:
+    case Withdrawal:
+    case Loan:
+    case Mortgage:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -10,6 +10,11 @@ namespace azodiva {
 /// debts and RMD distributions. An event that starts in a year gets its first step that year.
 void processEventYear(RunContext& run, int eventIndex);
 
+/// Whether an event of `type` takes a yearly step in `processEventYear`. Budget summaries, the
+/// asset-allocation option and Fundamentals act only as they start, if at all: the year loop
+/// visits them no further.
+bool actsYearly(int type);
+
 /// The yearly revaluation of one started event's own value (bought property and assets); the
 /// year end calls it for every started event after the accounts have grown.
 void revalueEvent(RunContext& run, Event& event);

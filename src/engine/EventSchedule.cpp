@@ -1,5 +1,7 @@
 #include "engine/EventSchedule.h"
 
+#include "engine/EventProcessor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,20 +44,6 @@ int yearPast(float endAge, float firstAge) {
 }
 
 } // namespace
-
-bool actsYearly(int type) {
-    switch (type) {
-    case RmdDistribution:
-    case Deposit:
-    case Transfer:
-    case Withdrawal:
-    case Loan:
-    case Mortgage:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void EventSchedule::YearFiling::file(std::span<const std::int16_t> yearOf) {
     std::array<std::int16_t, kYears> counts{};

@@ -8,10 +8,6 @@
 
 namespace azodiva {
 
-/// Whether an event of `type` acts every year it is going on. Budget summaries, the
-/// asset-allocation option and Fundamentals act only as they start, if at all.
-bool actsYearly(int type);
-
 /// The events a run's year loop visits: those started and not yet finished, in event order.
 /// An event joins in the year its start age is reached and leaves once it has finished, so that
 /// a year costs nothing for the events still to come or already done. An event that acts only
