@@ -357,7 +357,9 @@ void startDebt(RunContext& run, Event& event, int eventIndex) {
         startLoan(run, event, eventIndex);
 }
 
-void debtYear(RunContext& run, Event& event, int eventIndex) {
+// Out of line for the same reason as processEventYear: inlined into it, the debts' step crowds
+// the dispatch of every other event.
+[[gnu::noinline]] void debtYear(RunContext& run, Event& event, int eventIndex) {
     const SimulationState& state = run.state;
     const float age = state.currentAge;
     const bool card = event.isCreditCard();

@@ -31,7 +31,9 @@ void distributeInItsYears(RunContext& run, const Event& event, int eventIndex) {
 
 } // namespace
 
-void processEventYear(RunContext& run, int eventIndex) {
+// Out of line: link-time optimisation would inline it into the year loop, where it crowds the
+// loop's registers; the silent run is a few per cent faster with the call.
+[[gnu::noinline]] void processEventYear(RunContext& run, int eventIndex) {
     if (eventIndex < 0 || eventIndex >= kEventSlots)
         return;
     Event& event = run.scenario.events[eventIndex];
